@@ -1,0 +1,48 @@
+# Shared build helpers: one library per top folder, one test program per test folder.
+
+set(HEROCITY_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+
+function(herocity_warnings target)
+  target_compile_options(${target} PRIVATE ${HEROCITY_WARNINGS})
+  if(HEROCITY_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# herocity_library(NAME DEPS dep...): every .cpp under the current folder, headers
+# included from the repository root ("engine/GameObject.h").
+function(herocity_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  herocity_warnings(${name})
+endfunction()
+
+# herocity_tests(NAME DEPS dep...): *_test.cpp of the current folder form NAME_tests;
+# *_threads_test.cpp form NAME_threads_tests, labelled "threads" (run again under TSan).
+function(herocity_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(GLOB_RECURSE threaded CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_threads_test.cpp)
+  set(plain ${all})
+  if(threaded)
+    list(REMOVE_ITEM plain ${threaded})
+  endif()
+  if(plain)
+    add_executable(${name}_tests ${plain})
+    target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} test_support GTest::gtest_main GTest::gmock)
+    herocity_warnings(${name}_tests)
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS ${name} TIMEOUT 120)
+  endif()
+  if(threaded)
+    add_executable(${name}_threads_tests ${threaded})
+    target_link_libraries(${name}_threads_tests PRIVATE ${ARG_DEPS} test_support GTest::gtest_main GTest::gmock)
+    herocity_warnings(${name}_threads_tests)
+    gtest_discover_tests(${name}_threads_tests DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS threads TIMEOUT 300)
+    add_dependencies(threads_tests ${name}_threads_tests)
+  endif()
+endfunction()

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "engine/Engine.h"
+TEST(Smoke, Builds) { EXPECT_EQ(engine_boot::Version(), 1); }
