@@ -12,6 +12,11 @@ TEST(Mathf, RoundsHalvesToEven) {
         EXPECT_EQ(Mathf::RoundToInt(in), out) << in;
         EXPECT_EQ(Mathf::Round(in), static_cast<float>(out)) << in;
     }
+    // Out of range saturates instead of being undefined.
+    EXPECT_EQ(Mathf::RoundToInt(1e20f), INT32_MAX);
+    EXPECT_EQ(Mathf::FloorToInt(-1e20f), INT32_MIN);
+    EXPECT_EQ(Mathf::CeilToInt(std::nanf("")), 0);
+    EXPECT_EQ(Mathf::FloorToInt(-0.5f), -1);
 }
 
 TEST(Mathf, WrapsAndAngles) {
