@@ -40,8 +40,8 @@ TEST(Event, ChangesDuringARaise) {
     int second = 0;
     int first = e.Add([&] {
         log.push_back("first");
-        e.Remove(second);                                  // a later handler removed: not called
-        e.Add([&] { log.push_back("added"); });            // a new handler: next raise
+        e.Remove(second);                        // a later handler removed: not called
+        e.Add([&] { log.push_back("added"); });  // a new handler: next raise
     });
     second = e.Add([&] { log.push_back("second"); });
     e.Add([&] {
