@@ -1,5 +1,6 @@
 // Animator controllers as data, built in code: parameters, layers, states, sub-state machines,
-// transitions, animation events and state behaviours. Depends on StateMachineBehaviour.
+// transitions, animation events and state behaviours. Depends on StateMachineBehaviour and
+// Vector3.
 #pragma once
 
 #include <deque>
@@ -10,6 +11,7 @@
 
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/anim/StateMachineBehaviour.h"
+#include "engine/math/Vector3.h"
 
 class AnimatorState;
 class AnimatorStateMachine;
@@ -119,8 +121,8 @@ public:
     float speed = 1;
     std::string speedParameter;  // a float parameter multiplying speed, when active
     bool speedParameterActive = false;
-    float rootVelocity[3] = {0, 0, 0};         // local units per second
-    float rootAngularVelocity[3] = {0, 0, 0};  // degrees per second
+    Vector3 rootVelocity;         // local units per second
+    Vector3 rootAngularVelocity;  // degrees per second
     std::vector<AnimationEvent> events;
 
     AnimationEvent& AddEvent(float normalizedTime, std::string functionName);

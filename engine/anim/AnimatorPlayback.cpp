@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Mathf.h"
+
 namespace engine::detail {
 
 namespace {
@@ -27,22 +29,6 @@ bool ModeFits(AnimatorConditionMode mode, AnimatorControllerParameterType type) 
             return type == T::Int;
     }
     return false;
-}
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * dt;
-    const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * e;
-    float output = target + (change + temp) * e;
-    if ((target - current > 0.0f) == (output > target)) {
-        output = target;
-        velocity = 0;
-    }
-    return output;
 }
 
 float Clamp01(float v) {
@@ -255,7 +241,8 @@ ParameterStatus AnimatorPlayback::SetFloat(int hash, float value, float dampTime
         p->f = value;
         p->dampVelocity = 0;
     } else if (deltaTime > 0) {
-        p->f = SmoothDamp(p->f, value, p->dampVelocity, dampTime, deltaTime);
+        p->f =
+            Mathf::SmoothDamp(p->f, value, p->dampVelocity, dampTime, Mathf::Infinity, deltaTime);
     }
     return ParameterStatus::Ok;
 }
