@@ -39,6 +39,38 @@ AnimationEvent& AnimatorState::AddEvent(float normalizedTime, std::string functi
     return events.back();
 }
 
+AnimationEvent& AnimatorState::AddEvent(float normalizedTime, std::string functionName,
+                                        int argument) {
+    AnimationEvent& ev = AddEvent(normalizedTime, std::move(functionName));
+    ev.argument = AnimationEventArgument::Int;
+    ev.intParameter = argument;
+    return ev;
+}
+
+AnimationEvent& AnimatorState::AddEvent(float normalizedTime, std::string functionName,
+                                        float argument) {
+    AnimationEvent& ev = AddEvent(normalizedTime, std::move(functionName));
+    ev.argument = AnimationEventArgument::Float;
+    ev.floatParameter = argument;
+    return ev;
+}
+
+AnimationEvent& AnimatorState::AddEvent(float normalizedTime, std::string functionName,
+                                        std::string argument) {
+    AnimationEvent& ev = AddEvent(normalizedTime, std::move(functionName));
+    ev.argument = AnimationEventArgument::String;
+    ev.stringParameter = std::move(argument);
+    return ev;
+}
+
+AnimationEvent& AnimatorState::AddEvent(float normalizedTime, std::string functionName,
+                                        Object* argument) {
+    AnimationEvent& ev = AddEvent(normalizedTime, std::move(functionName));
+    ev.argument = AnimationEventArgument::Object;
+    ev.objectReferenceParameter = argument;
+    return ev;
+}
+
 AnimatorStateTransition* AnimatorState::AddTransition(AnimatorState* destination) {
     auto t = std::make_unique<AnimatorStateTransition>();
     t->destinationState_ = destination;

@@ -1,6 +1,6 @@
 // Animator controllers as data, built in code: parameters, layers, states, sub-state machines,
-// transitions, animation events and state behaviours. Depends on StateMachineBehaviour and
-// Vector3.
+// transitions, animation events and state behaviours. Depends on StateMachineBehaviour,
+// Vector3 and Ref (object arguments of events).
 #pragma once
 
 #include <deque>
@@ -12,6 +12,8 @@
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/math/Vector3.h"
+#include "engine/runtime/Object.h"
+#include "engine/runtime/Ref.h"
 
 class AnimatorState;
 class AnimatorStateMachine;
@@ -70,14 +72,21 @@ private:
     AnimatorStateMachine* destinationStateMachine_ = nullptr;
 };
 
-// A call to a named method of the components on the animator's object when the playing state
-// crosses `time`. The method receives the argument its signature asks for.
+// Which parameter of an event a one-parameter method receives.
+enum class AnimationEventArgument { None, Int, Float, String, Object };
+
+// A call to a named method (the class's table of named methods) of every component on the
+// animator's object when the playing state crosses `time`. A method with a parameter gets the
+// event's argument converted to its type; an event without an argument reaches only methods
+// without one (others log an error).
 struct AnimationEvent {
     float time = 0;  // normalised, 0 (start) to 1 (end)
     std::string functionName;
+    AnimationEventArgument argument = AnimationEventArgument::None;
     std::string stringParameter;
     int intParameter = 0;
     float floatParameter = 0;
+    Ref<Object> objectReferenceParameter;
 };
 
 // A behaviour prototype: each animator bound to the controller gets its own copy.
@@ -126,6 +135,14 @@ public:
     std::vector<AnimationEvent> events;
 
     AnimationEvent& AddEvent(float normalizedTime, std::string functionName);
+    AnimationEvent& AddEvent(float normalizedTime, std::string functionName, int argument);
+    AnimationEvent& AddEvent(float normalizedTime, std::string functionName, float argument);
+    AnimationEvent& AddEvent(float normalizedTime, std::string functionName, std::string argument);
+    AnimationEvent& AddEvent(float normalizedTime, std::string functionName,
+                             const char* argument) {
+        return AddEvent(normalizedTime, std::move(functionName), std::string(argument));
+    }
+    AnimationEvent& AddEvent(float normalizedTime, std::string functionName, Object* argument);
     AnimatorStateTransition* AddTransition(AnimatorState* destination);
     AnimatorStateTransition* AddTransition(AnimatorStateMachine* destination);
     const std::vector<std::unique_ptr<AnimatorStateTransition>>& transitions() const {
