@@ -55,7 +55,8 @@ void Animator::WarnOnce(const std::string& key, const std::string& text) const {
     if (warned_.insert(key).second) Debug::LogWarning(text);
 }
 
-void Animator::ParameterProblem(ParameterStatus status, int id, const char* kind) const {
+void Animator::Report(ParameterStatus status, int id, std::string_view name,
+                      const char* kind) const {
     if (status == ParameterStatus::Ok) return;
     if (!controller_) {
         WarnOnce("nocontroller", fmt::format("Animator on '{}' has no controller; parameters "
@@ -63,16 +64,18 @@ void Animator::ParameterProblem(ParameterStatus status, int id, const char* kind
                                              Describe()));
         return;
     }
-    std::string name = fmt::format("with hash {}", id);
-    for (const auto& p : controller_->parameters())
-        if (p.nameHash() == id) name = "'" + p.name + "'";
+    std::string shown = name.empty() ? fmt::format("with hash {}", id) : fmt::format("'{}'", name);
+    if (name.empty()) {
+        for (const auto& p : controller_->parameters())
+            if (p.nameHash() == id) shown = "'" + p.name + "'";
+    }
     if (status == ParameterStatus::Missing) {
         WarnOnce(fmt::format("param:{}", id),
                  fmt::format("Animator on '{}': controller '{}' has no parameter {}.", Describe(),
-                             controller_->name, name));
+                             controller_->name, shown));
     } else {
         WarnOnce(fmt::format("type:{}:{}", id, kind),
-                 fmt::format("Animator on '{}': parameter {} is not a {}.", Describe(), name,
+                 fmt::format("Animator on '{}': parameter {} is not {}.", Describe(), shown,
                              kind));
     }
 }
@@ -110,35 +113,75 @@ void Animator::ApplyController() {
     }
 }
 
+void Animator::SetFloat(std::string_view name, float value) {
+    const int id = StringToHash(name);
+    Report(playback_.SetFloat(id, value), id, name, "a float");
+}
 void Animator::SetFloat(int id, float value) {
-    ParameterProblem(playback_.SetFloat(id, value), id, "float");
+    Report(playback_.SetFloat(id, value), id, {}, "a float");
+}
+void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
+    const int id = StringToHash(name);
+    Report(playback_.SetFloat(id, value, dampTime, deltaTime), id, name, "a float");
 }
 void Animator::SetFloat(int id, float value, float dampTime, float deltaTime) {
-    ParameterProblem(playback_.SetFloat(id, value, dampTime, deltaTime), id, "float");
+    Report(playback_.SetFloat(id, value, dampTime, deltaTime), id, {}, "a float");
+}
+void Animator::SetInteger(std::string_view name, int value) {
+    const int id = StringToHash(name);
+    Report(playback_.SetInteger(id, value), id, name, "an int");
 }
 void Animator::SetInteger(int id, int value) {
-    ParameterProblem(playback_.SetInteger(id, value), id, "int");
+    Report(playback_.SetInteger(id, value), id, {}, "an int");
 }
-void Animator::SetBool(int id, bool value) {
-    ParameterProblem(playback_.SetBool(id, value), id, "bool");
+void Animator::SetBool(std::string_view name, bool value) {
+    const int id = StringToHash(name);
+    Report(playback_.SetBool(id, value), id, name, "a bool");
 }
-void Animator::SetTrigger(int id) { ParameterProblem(playback_.SetTrigger(id, true), id, "trigger"); }
+void Animator::SetBool(int id, bool value) { Report(playback_.SetBool(id, value), id, {}, "a bool"); }
+void Animator::SetTrigger(std::string_view name) {
+    const int id = StringToHash(name);
+    Report(playback_.SetTrigger(id, true), id, name, "a trigger");
+}
+void Animator::SetTrigger(int id) { Report(playback_.SetTrigger(id, true), id, {}, "a trigger"); }
+void Animator::ResetTrigger(std::string_view name) {
+    const int id = StringToHash(name);
+    Report(playback_.SetTrigger(id, false), id, name, "a trigger");
+}
 void Animator::ResetTrigger(int id) {
-    ParameterProblem(playback_.SetTrigger(id, false), id, "trigger");
+    Report(playback_.SetTrigger(id, false), id, {}, "a trigger");
+}
+float Animator::GetFloat(std::string_view name) const {
+    float v = 0;
+    const int id = StringToHash(name);
+    Report(playback_.GetFloat(id, v), id, name, "a float");
+    return v;
 }
 float Animator::GetFloat(int id) const {
     float v = 0;
-    ParameterProblem(playback_.GetFloat(id, v), id, "float");
+    Report(playback_.GetFloat(id, v), id, {}, "a float");
+    return v;
+}
+int Animator::GetInteger(std::string_view name) const {
+    int v = 0;
+    const int id = StringToHash(name);
+    Report(playback_.GetInteger(id, v), id, name, "an int");
     return v;
 }
 int Animator::GetInteger(int id) const {
     int v = 0;
-    ParameterProblem(playback_.GetInteger(id, v), id, "int");
+    Report(playback_.GetInteger(id, v), id, {}, "an int");
+    return v;
+}
+bool Animator::GetBool(std::string_view name) const {
+    bool v = false;
+    const int id = StringToHash(name);
+    Report(playback_.GetBool(id, v), id, name, "a bool");
     return v;
 }
 bool Animator::GetBool(int id) const {
     bool v = false;
-    ParameterProblem(playback_.GetBool(id, v), id, "bool");
+    Report(playback_.GetBool(id, v), id, {}, "a bool");
     return v;
 }
 
@@ -440,7 +483,6 @@ HumanBodyBones BoneOf(AvatarTarget t) {
 void Animator::InterruptMatchTarget(bool completeMatch) {
     if (!match_.active) return;
     if (completeMatch) {
-        match_.lastTime = match_.start;
         match_.end = match_.start;  // the whole remaining correction at once
         StepMatchTarget();
     }
@@ -449,25 +491,32 @@ void Animator::InterruptMatchTarget(bool completeMatch) {
 
 void Animator::StepMatchTarget() {
     if (!match_.active) return;
-    const AnimatorStateInfo info = playback_.layerCount() ? playback_.CurrentInfo(0)
-                                                          : AnimatorStateInfo{};
+    const AnimatorStateInfo info =
+        playback_.layerCount() ? playback_.CurrentInfo(0) : AnimatorStateInfo{};
     const bool sameState = info.fullPathHash == match_.state;
     const float now = sameState ? info.normalizedTime : match_.end;
     if (now < match_.start && match_.end > match_.start) {
         match_.lastTime = now;
         return;
     }
-    // Share of the remaining correction that this update covers.
-    const float from = std::max(match_.lastTime, match_.start);
-    const float span = match_.end - from;
-    const float share = span <= 0 || now >= match_.end ? 1.0f : std::clamp((now - from) / span, 0.0f, 1.0f);
     Transform* t = transform();
     Transform* part = GetBoneTransform(BoneOf(match_.target));
-    const Vector3 at = part ? part->position() : t->position();
-    const Vector3 gap = match_.position - at;
-    t->position(t->position() + Vector3::Scale(gap, match_.positionWeight) * share);
-    if (match_.rotationWeight > 0)
-        t->rotation(Quaternion::Slerp(t->rotation(), match_.rotation, share * match_.rotationWeight));
+    auto partPosition = [&] { return part ? part->position() : t->position(); };
+    if (!match_.started) {
+        // The weights say how much of the way to the target the part goes.
+        match_.started = true;
+        const Vector3 at = partPosition();
+        match_.goal = at + Vector3::Scale(match_.position - at, match_.positionWeight);
+        match_.goalRotation =
+            Quaternion::Slerp(t->rotation(), match_.rotation, std::clamp(match_.rotationWeight, 0.0f, 1.0f));
+    }
+    // The share of the remaining correction that this update covers.
+    const float from = std::max(match_.lastTime, match_.start);
+    const float span = match_.end - from;
+    const float share =
+        span <= 0 || now >= match_.end ? 1.0f : std::clamp((now - from) / span, 0.0f, 1.0f);
+    t->position(t->position() + (match_.goal - partPosition()) * share);
+    t->rotation(Quaternion::Slerp(t->rotation(), match_.goalRotation, share));
     match_.lastTime = now;
     if (now >= match_.end || !sameState) match_.active = false;
 }

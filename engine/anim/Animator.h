@@ -53,27 +53,25 @@ public:
     void runtimeAnimatorController(std::shared_ptr<AnimatorController> controller);
 
     // Parameters by name or hash. Unknown names and wrong types log one warning each.
-    void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
+    void SetFloat(std::string_view name, float value);
     void SetFloat(int id, float value);
     // Moves towards value, critically damped over dampTime, by one step of deltaTime.
-    void SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
-        SetFloat(StringToHash(name), value, dampTime, deltaTime);
-    }
+    void SetFloat(std::string_view name, float value, float dampTime, float deltaTime);
     void SetFloat(int id, float value, float dampTime, float deltaTime);
-    void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
+    void SetInteger(std::string_view name, int value);
     void SetInteger(int id, int value);
-    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+    void SetBool(std::string_view name, bool value);
     void SetBool(int id, bool value);
     // A trigger stays set until a transition that tests it fires (that one consumes it).
-    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+    void SetTrigger(std::string_view name);
     void SetTrigger(int id);
-    void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+    void ResetTrigger(std::string_view name);
     void ResetTrigger(int id);
-    float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+    float GetFloat(std::string_view name) const;
     float GetFloat(int id) const;
-    int GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
+    int GetInteger(std::string_view name) const;
     int GetInteger(int id) const;
-    bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+    bool GetBool(std::string_view name) const;
     bool GetBool(int id) const;
     int parameterCount() const;
     std::vector<AnimatorControllerParameter> parameters() const;
@@ -190,6 +188,9 @@ private:
         float start = 0, end = 1;
         int state = 0;  // full path hash of the state it runs in
         float lastTime = 0;
+        bool started = false;  // the window has begun: goal fixed
+        Vector3 goal;          // where the body part ends (weighted)
+        Quaternion goalRotation;
     };
 
     void ApplyController();
@@ -200,7 +201,8 @@ private:
     void MoveBy(const Vector3& delta, const Quaternion& rotation);
     bool CheckLayer(int layerIndex, const char* what) const;
     void WarnOnce(const std::string& key, const std::string& text) const;
-    void ParameterProblem(engine::detail::ParameterStatus status, int id, const char* kind) const;
+    void Report(engine::detail::ParameterStatus status, int id, std::string_view name,
+                const char* kind) const;
     template <class F>
     void ForEachBehaviour(F&& f) const {
         for (const auto& layer : behaviours_)
