@@ -20,7 +20,9 @@ namespace {
 RootMotionBodyMover g_bodyMover = nullptr;
 }
 
-void SetRootMotionBodyMover(RootMotionBodyMover mover) { g_bodyMover = mover; }
+void SetRootMotionBodyMover(RootMotionBodyMover mover) {
+    g_bodyMover = mover;
+}
 
 bool OverridesOnAnimatorMove(const MonoBehaviour& component) {
 #if defined(__GNUC__) && !defined(__clang__)
@@ -40,6 +42,24 @@ bool OverridesOnAnimatorMove(const MonoBehaviour& component) {
 }
 
 }  // namespace engine::detail
+
+namespace {
+// Runs game code of a callback; an exception becomes an error line and the update goes on.
+template <class F>
+void Guarded(const std::string& who, const char* callback, const std::string& objectName, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Debug::LogError("Exception in {}.{} of '{}': {}", who, callback, objectName, e.what());
+    } catch (...) {
+        Debug::LogError("Exception in {}.{} of '{}'", who, callback, objectName);
+    }
+}
+
+std::string TypeName(const StateMachineBehaviour& b) {
+    return engine::detail::NameOfType(typeid(b));
+}
+}  // namespace
 
 Animator::Animator() = default;
 
@@ -75,8 +95,7 @@ void Animator::Report(ParameterStatus status, int id, std::string_view name,
                              controller_->name, shown));
     } else {
         WarnOnce(fmt::format("type:{}:{}", id, kind),
-                 fmt::format("Animator on '{}': parameter {} is not {}.", Describe(), shown,
-                             kind));
+                 fmt::format("Animator on '{}': parameter {} is not {}.", Describe(), shown, kind));
     }
 }
 
@@ -138,12 +157,16 @@ void Animator::SetBool(std::string_view name, bool value) {
     const int id = StringToHash(name);
     Report(playback_.SetBool(id, value), id, name, "a bool");
 }
-void Animator::SetBool(int id, bool value) { Report(playback_.SetBool(id, value), id, {}, "a bool"); }
+void Animator::SetBool(int id, bool value) {
+    Report(playback_.SetBool(id, value), id, {}, "a bool");
+}
 void Animator::SetTrigger(std::string_view name) {
     const int id = StringToHash(name);
     Report(playback_.SetTrigger(id, true), id, name, "a trigger");
 }
-void Animator::SetTrigger(int id) { Report(playback_.SetTrigger(id, true), id, {}, "a trigger"); }
+void Animator::SetTrigger(int id) {
+    Report(playback_.SetTrigger(id, true), id, {}, "a trigger");
+}
 void Animator::ResetTrigger(std::string_view name) {
     const int id = StringToHash(name);
     Report(playback_.SetTrigger(id, false), id, name, "a trigger");
@@ -264,7 +287,9 @@ bool Animator::HasState(int layerIndex, int stateID) const {
     return playback_.HasState(layerIndex, stateID);
 }
 
-int Animator::layerCount() const { return playback_.layerCount(); }
+int Animator::layerCount() const {
+    return playback_.layerCount();
+}
 
 std::string Animator::GetLayerName(int layerIndex) const {
     if (!CheckLayer(layerIndex, "GetLayerName")) return {};
@@ -287,7 +312,9 @@ void Animator::SetLayerWeight(int layerIndex, float weight) {
     playback_.SetLayerWeight(layerIndex, weight);
 }
 
-void Animator::updateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
+void Animator::updateMode(AnimatorUpdateMode mode) {
+    updateMode_ = mode;
+}
 
 void Animator::Rebind() {
     playback_.Reset();
@@ -326,7 +353,9 @@ bool Animator::isHuman() const {
     return false;
 }
 
-void Animator::Update(float deltaTime) { Evaluate(deltaTime * speed_); }
+void Animator::Update(float deltaTime) {
+    Evaluate(deltaTime * speed_);
+}
 
 void Animator::ModuleUpdate(float deltaTime) {
     if (!isActiveAndEnabled()) return;
@@ -399,17 +428,23 @@ void Animator::RunMoveAndIK() {
                 int& probe = engine::detail::StateMoveProbe::defaultCalls;
                 const int saved = probe;
                 probe = 0;
-                b->OnStateMove(this, info, li);
-                b->OnStateMove(this, info, li, controller);
+                Guarded(TypeName(*b), "OnStateMove", Describe(), [&] {
+                    b->OnStateMove(this, info, li);
+                    b->OnStateMove(this, info, li, controller);
+                });
                 if (probe < 2) takenOver = true;
                 probe = saved;
             });
         }
     }
-    for (MonoBehaviour* c : gameObject()->GetComponents<MonoBehaviour>()) {
-        if (!c->isActiveAndEnabled()) continue;
+    std::vector<Ref<MonoBehaviour>> components;
+    for (MonoBehaviour* c : gameObject()->GetComponents<MonoBehaviour>())
+        components.emplace_back(c);
+    for (const auto& c : components) {
+        if (!c || !c->isActiveAndEnabled()) continue;
         if (engine::detail::OverridesOnAnimatorMove(*c)) takenOver = true;
-        c->OnAnimatorMove();
+        Guarded(ClassRegistry::ShortName(*c), "OnAnimatorMove", Describe(),
+                [&] { c->OnAnimatorMove(); });
     }
     if (!takenOver && applyRootMotion_) ApplyBuiltinRootMotion();
 
@@ -421,12 +456,16 @@ void Animator::RunMoveAndIK() {
             const AnimatorStateInfo info =
                 which == 0 ? playback_.CurrentInfo(li) : playback_.NextInfo(li);
             ForStateBehaviours(li, s, [&](StateMachineBehaviour* b) {
-                b->OnStateIK(this, info, li);
-                b->OnStateIK(this, info, li, controller);
+                Guarded(TypeName(*b), "OnStateIK", Describe(), [&] {
+                    b->OnStateIK(this, info, li);
+                    b->OnStateIK(this, info, li, controller);
+                });
             });
         }
-        for (MonoBehaviour* c : gameObject()->GetComponents<MonoBehaviour>())
-            if (c->isActiveAndEnabled()) c->OnAnimatorIK(li);
+        for (const auto& c : components)
+            if (c && c->isActiveAndEnabled())
+                Guarded(ClassRegistry::ShortName(*c), "OnAnimatorIK", Describe(),
+                        [&] { c->OnAnimatorIK(li); });
     }
 }
 
@@ -469,12 +508,18 @@ void Animator::MatchTarget(const Vector3& matchPosition, const Quaternion& match
 namespace {
 HumanBodyBones BoneOf(AvatarTarget t) {
     switch (t) {
-        case AvatarTarget::Body: return HumanBodyBones::Hips;
-        case AvatarTarget::LeftFoot: return HumanBodyBones::LeftFoot;
-        case AvatarTarget::RightFoot: return HumanBodyBones::RightFoot;
-        case AvatarTarget::LeftHand: return HumanBodyBones::LeftHand;
-        case AvatarTarget::RightHand: return HumanBodyBones::RightHand;
-        case AvatarTarget::Root: break;
+        case AvatarTarget::Body:
+            return HumanBodyBones::Hips;
+        case AvatarTarget::LeftFoot:
+            return HumanBodyBones::LeftFoot;
+        case AvatarTarget::RightFoot:
+            return HumanBodyBones::RightFoot;
+        case AvatarTarget::LeftHand:
+            return HumanBodyBones::LeftHand;
+        case AvatarTarget::RightHand:
+            return HumanBodyBones::RightHand;
+        case AvatarTarget::Root:
+            break;
     }
     return HumanBodyBones::LastBone;
 }
@@ -507,8 +552,8 @@ void Animator::StepMatchTarget() {
         match_.started = true;
         const Vector3 at = partPosition();
         match_.goal = at + Vector3::Scale(match_.position - at, match_.positionWeight);
-        match_.goalRotation =
-            Quaternion::Slerp(t->rotation(), match_.rotation, std::clamp(match_.rotationWeight, 0.0f, 1.0f));
+        match_.goalRotation = Quaternion::Slerp(t->rotation(), match_.rotation,
+                                                std::clamp(match_.rotationWeight, 0.0f, 1.0f));
     }
     // The share of the remaining correction that this update covers.
     const float from = std::max(match_.lastTime, match_.start);
@@ -526,24 +571,30 @@ void Animator::StepMatchTarget() {
 void Animator::StateEnter(int layer, int state, const AnimatorStateInfo& info) {
     const AnimatorControllerPlayable controller(this);
     ForStateBehaviours(layer, state, [&](StateMachineBehaviour* b) {
-        b->OnStateEnter(this, info, layer);
-        b->OnStateEnter(this, info, layer, controller);
+        Guarded(TypeName(*b), "OnStateEnter", Describe(), [&] {
+            b->OnStateEnter(this, info, layer);
+            b->OnStateEnter(this, info, layer, controller);
+        });
     });
 }
 
 void Animator::StateUpdate(int layer, int state, const AnimatorStateInfo& info) {
     const AnimatorControllerPlayable controller(this);
     ForStateBehaviours(layer, state, [&](StateMachineBehaviour* b) {
-        b->OnStateUpdate(this, info, layer);
-        b->OnStateUpdate(this, info, layer, controller);
+        Guarded(TypeName(*b), "OnStateUpdate", Describe(), [&] {
+            b->OnStateUpdate(this, info, layer);
+            b->OnStateUpdate(this, info, layer, controller);
+        });
     });
 }
 
 void Animator::StateExit(int layer, int state, const AnimatorStateInfo& info) {
     const AnimatorControllerPlayable controller(this);
     ForStateBehaviours(layer, state, [&](StateMachineBehaviour* b) {
-        b->OnStateExit(this, info, layer);
-        b->OnStateExit(this, info, layer, controller);
+        Guarded(TypeName(*b), "OnStateExit", Describe(), [&] {
+            b->OnStateExit(this, info, layer);
+            b->OnStateExit(this, info, layer, controller);
+        });
     });
 }
 
@@ -551,8 +602,10 @@ void Animator::StateMachineEnter(int layer, int machine) {
     const AnimatorControllerPlayable controller(this);
     const int hash = playback_.compiled()->layers[layer].machines[machine].source->fullPathHash();
     for (const auto& b : behaviours_[layer].machines[machine]) {
-        b->OnStateMachineEnter(this, hash);
-        b->OnStateMachineEnter(this, hash, controller);
+        Guarded(TypeName(*b), "OnStateMachineEnter", Describe(), [&] {
+            b->OnStateMachineEnter(this, hash);
+            b->OnStateMachineEnter(this, hash, controller);
+        });
     }
 }
 
@@ -560,8 +613,10 @@ void Animator::StateMachineExit(int layer, int machine) {
     const AnimatorControllerPlayable controller(this);
     const int hash = playback_.compiled()->layers[layer].machines[machine].source->fullPathHash();
     for (const auto& b : behaviours_[layer].machines[machine]) {
-        b->OnStateMachineExit(this, hash);
-        b->OnStateMachineExit(this, hash, controller);
+        Guarded(TypeName(*b), "OnStateMachineExit", Describe(), [&] {
+            b->OnStateMachineExit(this, hash);
+            b->OnStateMachineExit(this, hash, controller);
+        });
     }
 }
 
@@ -571,24 +626,32 @@ void Animator::Event(int layer, int state, const AnimationEvent& event,
     if (!go || event.functionName.empty()) return;
     std::any argument;
     switch (event.argument) {
-        case AnimationEventArgument::None: break;
-        case AnimationEventArgument::Int: argument = event.intParameter; break;
-        case AnimationEventArgument::Float: argument = event.floatParameter; break;
-        case AnimationEventArgument::String: argument = event.stringParameter; break;
+        case AnimationEventArgument::None:
+            break;
+        case AnimationEventArgument::Int:
+            argument = event.intParameter;
+            break;
+        case AnimationEventArgument::Float:
+            argument = event.floatParameter;
+            break;
+        case AnimationEventArgument::String:
+            argument = event.stringParameter;
+            break;
         case AnimationEventArgument::Object:
             argument = static_cast<Object*>(event.objectReferenceParameter.get());
             break;
     }
     const std::any* arg = argument.has_value() ? &argument : nullptr;
     bool received = false;
-    // By index: a handler may add components (they receive later events of this update).
-    for (int i = 0; i < go->componentCount(); ++i) {
-        Component* c = go->GetComponentAt(i);
+    std::vector<Ref<Component>> targets;
+    for (int i = 0; i < go->componentCount(); ++i) targets.emplace_back(go->GetComponentAt(i));
+    for (const auto& c : targets) {
         if (!c) continue;
         const ClassInfo::Method* method = ClassRegistry::FindMethod(*c, event.functionName);
         if (!method) continue;
         received = true;
-        method->call(*c, arg);
+        Guarded(ClassRegistry::ShortName(*c), method->name.c_str(), Describe(),
+                [&] { method->call(*c, arg); });
     }
     if (!received) {
         const auto& path = playback_.compiled()->layers[layer].states[state].source->fullPath();

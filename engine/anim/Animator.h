@@ -24,8 +24,18 @@ class MonoBehaviour;
 enum class AnimatorUpdateMode { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
 
 // The humanoid bones a template can map to child objects.
-enum class HumanBodyBones { Hips = 0, LeftFoot, RightFoot, Spine, Chest, Neck, Head, LeftHand,
-                            RightHand, LastBone };
+enum class HumanBodyBones {
+    Hips = 0,
+    LeftFoot,
+    RightFoot,
+    Spine,
+    Chest,
+    Neck,
+    Head,
+    LeftHand,
+    RightHand,
+    LastBone
+};
 
 // The body part MatchTarget brings to the target (the root when the part has no bone).
 enum class AvatarTarget { Root = 0, Body, LeftFoot, RightFoot, LeftHand, RightHand };

@@ -138,8 +138,7 @@ public:
     AnimationEvent& AddEvent(float normalizedTime, std::string functionName, int argument);
     AnimationEvent& AddEvent(float normalizedTime, std::string functionName, float argument);
     AnimationEvent& AddEvent(float normalizedTime, std::string functionName, std::string argument);
-    AnimationEvent& AddEvent(float normalizedTime, std::string functionName,
-                             const char* argument) {
+    AnimationEvent& AddEvent(float normalizedTime, std::string functionName, const char* argument) {
         return AddEvent(normalizedTime, std::move(functionName), std::string(argument));
     }
     AnimationEvent& AddEvent(float normalizedTime, std::string functionName, Object* argument);

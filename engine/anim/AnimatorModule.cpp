@@ -66,9 +66,14 @@ void AnimatorModule::Update() {
     const float unscaled = Time::unscaledDeltaTime();
     ForEach([&](Animator& a) {
         switch (a.updateMode()) {
-            case AnimatorUpdateMode::Normal: a.ModuleUpdate(scaled); break;
-            case AnimatorUpdateMode::UnscaledTime: a.ModuleUpdate(unscaled); break;
-            case AnimatorUpdateMode::AnimatePhysics: break;
+            case AnimatorUpdateMode::Normal:
+                a.ModuleUpdate(scaled);
+                break;
+            case AnimatorUpdateMode::UnscaledTime:
+                a.ModuleUpdate(unscaled);
+                break;
+            case AnimatorUpdateMode::AnimatePhysics:
+                break;
         }
     });
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Time.h"
 #include "engine/system/Debug.h"
+#include "tests/support/EngineFixture.h"
 
 using P = AnimatorControllerParameterType;
 using M = AnimatorConditionMode;
@@ -18,14 +20,8 @@ using Log = std::shared_ptr<std::vector<std::string>>;
 
 namespace {
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public EngineTest {
 protected:
-    void SetUp() override {
-        Engine::Boot();
-        Debug::SetCapture(true);
-    }
-    void TearDown() override { Engine::Shutdown(); }
-
     static AnimatorState* State(AnimatorStateMachine* m, const std::string& name, float length,
                                 bool loop) {
         AnimatorState* s = m->AddState(name);
@@ -140,15 +136,15 @@ TEST_F(AnimatorTest, EventsCallNamedMethodsOfTheObjectsComponentsWithTheirArgume
     auto* r = a->gameObject()->AddComponent<Receiver>();
     auto* other = a->gameObject()->AddComponent<OtherReceiver>();
     a->Update(0.95f);
-    EXPECT_EQ(r->log, (std::vector<std::string>{"step", "damage 5", "scale 2.50", "say hi",
-                                                "aim Target"}));
+    EXPECT_EQ(r->log,
+              (std::vector<std::string>{"step", "damage 5", "scale 2.50", "say hi", "aim Target"}));
     EXPECT_EQ(other->steps, 1);
     Object::Destroy(target);
     Engine::Step(0.01f);  // the target is gone; its event argument reads as none
     r->log.clear();
     a->Update(1.0f);
-    EXPECT_EQ(r->log, (std::vector<std::string>{"step", "damage 5", "scale 2.50", "say hi",
-                                                "aim none"}));
+    EXPECT_EQ(r->log,
+              (std::vector<std::string>{"step", "damage 5", "scale 2.50", "say hi", "aim none"}));
     EXPECT_EQ(Warnings("'Nobody'"), 1);  // once, though it fired on every loop
 }
 
@@ -178,10 +174,10 @@ TEST_F(AnimatorTest, StateBehavioursAreCopiedPerAnimatorAndCalledInOrder) {
     a->SetBool("Air", false);
     a->Update(0.1f);
     EXPECT_EQ(*log, (std::vector<std::string>{
-                        "idle enter 0", "idle enter+controller",    // first update
-                        "air machine enter Air", "air enter 0",     // blend into Air.Fall
-                        "air enter+controller", "idle exit",        // blend done
-                        "idle enter 0", "idle enter+controller",    // back, instantly
+                        "idle enter 0", "idle enter+controller",  // first update
+                        "air machine enter Air", "air enter 0",   // blend into Air.Fall
+                        "air enter+controller", "idle exit",      // blend done
+                        "idle enter 0", "idle enter+controller",  // back, instantly
                         "air exit", "air machine exit Air"}));
     ASSERT_EQ(a->GetBehaviours<Tracer>().size(), 2u);
     EXPECT_EQ(a->GetBehaviour<Tracer>()->updates, 3);  // Idle's: the entering update is not one
@@ -347,11 +343,25 @@ TEST_F(AnimatorTest, BonesAndMatchTarget) {
     EXPECT_FALSE(a->isMatchingTarget());
 }
 
-TEST_F(AnimatorTest, BadNamesAndLayersAreReportedOnce) {
+class Thrower : public StateMachineBehaviour {
+public:
+    void OnStateEnter(Animator*, const AnimatorStateInfo&, int) override {
+        throw std::runtime_error("bad enter");
+    }
+};
+
+TEST_F(AnimatorTest, FaultsAreReportedAndTheUpdateGoesOn) {
     auto c = std::make_shared<AnimatorController>("names");
     c->AddParameter("Speed", P::Float);
-    State(c->AddLayer("Base Layer")->stateMachine(), "Idle", 1, true);
+    AnimatorState* idle = State(c->AddLayer("Base Layer")->stateMachine(), "Idle", 1, true);
+    idle->AddStateMachineBehaviour<Thrower>();
+    Tracer* after = idle->AddStateMachineBehaviour<Tracer>();
+    after->label = "after";
     Animator* a = Make(c);
+    a->Update(0.1f);
+    EXPECT_TRUE(LoggedError("bad enter"));
+    EXPECT_EQ(a->GetBehaviour<Tracer>()->log->front(), "after enter 0");
+
     for (int i = 0; i < 3; ++i) {
         a->SetFloat("Sped", 1);
         a->SetInteger("Speed", 1);
