@@ -375,10 +375,14 @@ void Animator::Evaluate(float deltaTime) {
     if (!controller_ || !gameObject()) return;
     updating_ = true;
     lastDeltaTime_ = deltaTime;
+    const bool wasLive = isActiveAndEnabled();
     playback_.Step(deltaTime, *this);
-    ComputeRootMotion();
-    RunMoveAndIK();
-    StepMatchTarget();
+    // A handler that disabled the animator (or its object) ends the update here.
+    if (!wasLive || isActiveAndEnabled()) {
+        ComputeRootMotion();
+        RunMoveAndIK();
+        StepMatchTarget();
+    }
     updating_ = false;
     if (controllerPending_) {
         controllerPending_ = false;

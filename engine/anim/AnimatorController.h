@@ -80,7 +80,7 @@ enum class AnimationEventArgument { None, Int, Float, String, Object };
 // event's argument converted to its type; an event without an argument reaches only methods
 // without one (others log an error).
 struct AnimationEvent {
-    float time = 0;  // normalised, 0 (start) to 1 (end)
+    float time = 0;  // normalised, 0 (start) to 1 (end); values outside count as the ends
     std::string functionName;
     AnimationEventArgument argument = AnimationEventArgument::None;
     std::string stringParameter;

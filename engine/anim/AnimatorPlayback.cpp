@@ -408,6 +408,7 @@ int AnimatorPlayback::NextState(int layer) const {
 
 void AnimatorPlayback::Step(float dt, PlaybackListener& listener) {
     if (stepping_ || !compiled_) return;
+    if (!std::isfinite(dt)) dt = 0;  // a broken clock must not poison the state times
     motion_.clear();
     stepping_ = true;
     for (int li = 0; li < layerCount(); ++li) StepLayer(li, dt, listener);
