@@ -184,6 +184,8 @@ TEST(AnimatorPlayback, EventsFireOnceEachInOrderAcrossLargeFramesAndLoops) {
          true,
          {0.0f, 0.0f, 0.6f},
          {{"Start"}, {}, {"Mid"}}},
+        // Backwards over the loop point: the start of this loop, then the end of the last.
+        {"playing backwards", true, {0.2f, -0.5f, -0.3f}, {{"Start"}, {"Start", "End"}, {"Mid"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
