@@ -44,20 +44,26 @@ bool OverridesOnAnimatorMove(const MonoBehaviour& component) {
 }  // namespace engine::detail
 
 namespace {
+std::string NameOf(const StateMachineBehaviour& b) {
+    return engine::detail::NameOfType(typeid(b));
+}
+std::string NameOf(const Component& c) {
+    return ClassRegistry::ShortName(c);
+}
+
 // Runs game code of a callback; an exception becomes an error line and the update goes on.
-template <class F>
-void Guarded(const std::string& who, const char* callback, const std::string& objectName, F&& f) {
+// Names are only built for the error line.
+template <class T, class F>
+void Guarded(const T& target, const char* callback, const GameObject* object, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        Debug::LogError("Exception in {}.{} of '{}': {}", who, callback, objectName, e.what());
+        Debug::LogError("Exception in {}.{} of '{}': {}", NameOf(target), callback,
+                        object ? object->name() : std::string(), e.what());
     } catch (...) {
-        Debug::LogError("Exception in {}.{} of '{}'", who, callback, objectName);
+        Debug::LogError("Exception in {}.{} of '{}'", NameOf(target), callback,
+                        object ? object->name() : std::string());
     }
-}
-
-std::string TypeName(const StateMachineBehaviour& b) {
-    return engine::detail::NameOfType(typeid(b));
 }
 }  // namespace
 
@@ -432,7 +438,7 @@ void Animator::RunMoveAndIK() {
                 int& probe = engine::detail::StateMoveProbe::defaultCalls;
                 const int saved = probe;
                 probe = 0;
-                Guarded(TypeName(*b), "OnStateMove", Describe(), [&] {
+                Guarded(*b, "OnStateMove", gameObject(), [&] {
                     b->OnStateMove(this, info, li);
                     b->OnStateMove(this, info, li, controller);
                 });
@@ -447,8 +453,7 @@ void Animator::RunMoveAndIK() {
     for (const auto& c : components) {
         if (!c || !c->isActiveAndEnabled()) continue;
         if (engine::detail::OverridesOnAnimatorMove(*c)) takenOver = true;
-        Guarded(ClassRegistry::ShortName(*c), "OnAnimatorMove", Describe(),
-                [&] { c->OnAnimatorMove(); });
+        Guarded(*c, "OnAnimatorMove", gameObject(), [&] { c->OnAnimatorMove(); });
     }
     if (!takenOver && applyRootMotion_) ApplyBuiltinRootMotion();
 
@@ -460,7 +465,7 @@ void Animator::RunMoveAndIK() {
             const AnimatorStateInfo info =
                 which == 0 ? playback_.CurrentInfo(li) : playback_.NextInfo(li);
             ForStateBehaviours(li, s, [&](StateMachineBehaviour* b) {
-                Guarded(TypeName(*b), "OnStateIK", Describe(), [&] {
+                Guarded(*b, "OnStateIK", gameObject(), [&] {
                     b->OnStateIK(this, info, li);
                     b->OnStateIK(this, info, li, controller);
                 });
@@ -468,8 +473,7 @@ void Animator::RunMoveAndIK() {
         }
         for (const auto& c : components)
             if (c && c->isActiveAndEnabled())
-                Guarded(ClassRegistry::ShortName(*c), "OnAnimatorIK", Describe(),
-                        [&] { c->OnAnimatorIK(li); });
+                Guarded(*c, "OnAnimatorIK", gameObject(), [&] { c->OnAnimatorIK(li); });
     }
 }
 
@@ -575,7 +579,7 @@ void Animator::StepMatchTarget() {
 void Animator::StateEnter(int layer, int state, const AnimatorStateInfo& info) {
     const AnimatorControllerPlayable controller(this);
     ForStateBehaviours(layer, state, [&](StateMachineBehaviour* b) {
-        Guarded(TypeName(*b), "OnStateEnter", Describe(), [&] {
+        Guarded(*b, "OnStateEnter", gameObject(), [&] {
             b->OnStateEnter(this, info, layer);
             b->OnStateEnter(this, info, layer, controller);
         });
@@ -585,7 +589,7 @@ void Animator::StateEnter(int layer, int state, const AnimatorStateInfo& info) {
 void Animator::StateUpdate(int layer, int state, const AnimatorStateInfo& info) {
     const AnimatorControllerPlayable controller(this);
     ForStateBehaviours(layer, state, [&](StateMachineBehaviour* b) {
-        Guarded(TypeName(*b), "OnStateUpdate", Describe(), [&] {
+        Guarded(*b, "OnStateUpdate", gameObject(), [&] {
             b->OnStateUpdate(this, info, layer);
             b->OnStateUpdate(this, info, layer, controller);
         });
@@ -595,7 +599,7 @@ void Animator::StateUpdate(int layer, int state, const AnimatorStateInfo& info) 
 void Animator::StateExit(int layer, int state, const AnimatorStateInfo& info) {
     const AnimatorControllerPlayable controller(this);
     ForStateBehaviours(layer, state, [&](StateMachineBehaviour* b) {
-        Guarded(TypeName(*b), "OnStateExit", Describe(), [&] {
+        Guarded(*b, "OnStateExit", gameObject(), [&] {
             b->OnStateExit(this, info, layer);
             b->OnStateExit(this, info, layer, controller);
         });
@@ -606,7 +610,7 @@ void Animator::StateMachineEnter(int layer, int machine) {
     const AnimatorControllerPlayable controller(this);
     const int hash = playback_.compiled()->layers[layer].machines[machine].source->fullPathHash();
     for (const auto& b : behaviours_[layer].machines[machine]) {
-        Guarded(TypeName(*b), "OnStateMachineEnter", Describe(), [&] {
+        Guarded(*b, "OnStateMachineEnter", gameObject(), [&] {
             b->OnStateMachineEnter(this, hash);
             b->OnStateMachineEnter(this, hash, controller);
         });
@@ -617,7 +621,7 @@ void Animator::StateMachineExit(int layer, int machine) {
     const AnimatorControllerPlayable controller(this);
     const int hash = playback_.compiled()->layers[layer].machines[machine].source->fullPathHash();
     for (const auto& b : behaviours_[layer].machines[machine]) {
-        Guarded(TypeName(*b), "OnStateMachineExit", Describe(), [&] {
+        Guarded(*b, "OnStateMachineExit", gameObject(), [&] {
             b->OnStateMachineExit(this, hash);
             b->OnStateMachineExit(this, hash, controller);
         });
@@ -654,8 +658,7 @@ void Animator::Event(int layer, int state, const AnimationEvent& event,
         const ClassInfo::Method* method = ClassRegistry::FindMethod(*c, event.functionName);
         if (!method) continue;
         received = true;
-        Guarded(ClassRegistry::ShortName(*c), method->name.c_str(), Describe(),
-                [&] { method->call(*c, arg); });
+        Guarded(*c, method->name.c_str(), go, [&] { method->call(*c, arg); });
     }
     if (!received) {
         const auto& path = playback_.compiled()->layers[layer].states[state].source->fullPath();
