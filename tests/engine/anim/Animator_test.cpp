@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -237,6 +238,40 @@ TEST_F(AnimatorTest, RootMotionMovesAtTheStateSpeedUnlessTakenOver) {
     h->apply = true;
     a->Update(0.5f);
     EXPECT_TRUE(t->position() == Vector3(3, 0, 5));
+}
+
+namespace {
+// Stands in for the physics layer's hook: records each call; `take` says a body moved.
+struct BodyMover {
+    static inline std::vector<std::string> calls;
+    static inline bool take = true;
+    static bool Move(GameObject& g, const Vector3& d, const Quaternion&, float dt, bool step) {
+        calls.push_back(fmt::format("{} {:.2f} {:.2f} {}", g.name(), d.z, dt, step));
+        return take;
+    }
+};
+}  // namespace
+
+// A body on the object takes the motion instead of the transform.
+TEST_F(AnimatorTest, RootMotionReachesTheBodyMoverWhenOneTakesIt) {
+    auto c = std::make_shared<AnimatorController>("body");
+    State(c->AddLayer("Base Layer")->stateMachine(), "Walk", 1, true)->rootVelocity =
+        Vector3(0, 0, 2);
+    Animator* a = Make(c, "Body");
+    a->applyRootMotion(true);
+    engine::detail::SetRootMotionBodyMover(&BodyMover::Move);
+    a->Update(0.5f);
+    EXPECT_TRUE(a->transform()->position() == Vector3::zero);
+    BodyMover::take = false;  // no body: the transform moves
+    a->Update(0.5f);
+    EXPECT_TRUE(a->transform()->position() == Vector3(0, 0, 1));
+    BodyMover::take = true;
+    a->updateMode(AnimatorUpdateMode::AnimatePhysics);
+    Engine::Step(Time::fixedDeltaTime());
+    engine::detail::SetRootMotionBodyMover(nullptr);
+    EXPECT_EQ(BodyMover::calls,
+              (std::vector<std::string>{"Body 1.00 0.50 false", "Body 1.00 0.50 false",
+                                        "Body 0.04 0.02 true"}));
 }
 
 TEST_F(AnimatorTest, UpdateModesPickTheirClock) {
