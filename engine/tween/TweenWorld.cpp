@@ -1,8 +1,9 @@
 #include "engine/tween/TweenWorld.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
+
+#include "engine/system/Debug.h"
 
 namespace engine::detail {
 
@@ -95,16 +96,16 @@ void TweenWorld::Clear() {
 
 void TweenWorld::Warn(const std::string& text) {
     if (Instance().settings.logBehaviour == LogBehaviour::ErrorsOnly) return;
-    std::fprintf(stderr, "[tween] warning: %s\n", text.c_str());
+    Debug::LogWarning("Tween: " + text);
 }
 
 void TweenWorld::Error(const std::string& text) {
-    std::fprintf(stderr, "[tween] error: %s\n", text.c_str());
+    Debug::LogError("Tween: " + text);
 }
 
 void TweenWorld::Info(const std::string& text) {
     if (Instance().settings.logBehaviour != LogBehaviour::Verbose) return;
-    std::fprintf(stderr, "[tween] %s\n", text.c_str());
+    Debug::Log("Tween: " + text);
 }
 
 }  // namespace engine::detail
