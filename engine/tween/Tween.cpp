@@ -85,6 +85,26 @@ Tween& Tween::SetTarget(const void* target, std::function<bool()> isAlive) {
     return *this;
 }
 
+Tween& Tween::SetTarget(Object* target) {
+    Ref<Object> ref(target);
+    return SetTarget(target, [ref] { return ref.alive(); });
+}
+
+Tween& Tween::SetLink(Object* object) {
+    Ref<Object> ref(object);
+    return SetLink([ref] { return ref.alive(); });
+}
+
+WaitUntil Tween::WaitForCompletion() {
+    auto self = shared_from_this();
+    return WaitUntil([self] { return !self->active_ || self->complete_; });
+}
+
+WaitUntil Tween::WaitForKill() {
+    auto self = shared_from_this();
+    return WaitUntil([self] { return !self->active_; });
+}
+
 Tween& Tween::SetLink(std::function<bool()> isAlive) {
     linkAlive_ = std::move(isAlive);
     return *this;

@@ -1,5 +1,5 @@
 // A tween: one timed change (of a value, or a sequence of tweens) with its options and callbacks.
-// Depends on engine/tween/Ease.h; the tween world (engine/tween/TweenWorld.h) runs it each frame.
+// Depends on engine/tween/Ease.h and engine/runtime (Ref, routines); TweenWorld runs it.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/runtime/Coroutine.h"
+#include "engine/runtime/Ref.h"
 #include "engine/tween/Ease.h"
 
 enum class LoopType {
@@ -55,7 +57,11 @@ public:
     // The object the tween acts on (for kills by target); `isAlive` tells whether it still
     // exists: once it reports false the tween is killed (silently in safe mode).
     Tween& SetTarget(const void* target, std::function<bool()> isAlive = {});
-    // Ties the tween to an object's lifetime: once `isAlive` reports false it is killed.
+    // An engine object as the target: alive until it is destroyed.
+    Tween& SetTarget(Object* target);
+    // Ties the tween to an object's lifetime: killed once the object is destroyed (or once
+    // `isAlive` reports false), whatever the safe mode.
+    Tween& SetLink(Object* object);
     Tween& SetLink(std::function<bool()> isAlive);
     // Value tweens: the end value is taken relative to the start value. Others ignore it.
     virtual Tween& SetRelative(bool relative = true);
@@ -75,6 +81,12 @@ public:
     void Complete();
     // Kills the tween; with `complete` it first jumps to the end and completes.
     void Kill(bool complete = false);
+
+    // --- waiting in a routine ---
+    // `co_await tween->WaitForCompletion();` resumes once the tween has completed or was
+    // killed; WaitForKill once it was killed (completing with auto-kill kills it).
+    WaitUntil WaitForCompletion();
+    WaitUntil WaitForKill();
 
     // --- state ---
     bool IsActive() const { return active_; }

@@ -3,9 +3,39 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/EngineModule.h"
+#include "engine/runtime/Time.h"
 #include "engine/system/Debug.h"
 
 namespace engine::detail {
+
+// Runs the tweens at the frame's update point: scaled ones on deltaTime, unscaled ones on
+// unscaledDeltaTime. Registered with the engine when the first tween of a boot is made.
+class TweenModule final : public EngineModule {
+public:
+    void Update() override {
+        TweenWorld::Instance().Update(Time::deltaTime(), Time::unscaledDeltaTime());
+    }
+    void OnShutdown() override {
+        TweenWorld::Instance().Clear();
+        TweenWorld::Instance().moduleRegistered_ = false;
+    }
+    int Order() const override { return 10; }
+};
+
+namespace {
+TweenModule& Module() {
+    static TweenModule module;
+    return module;
+}
+}  // namespace
+
+void TweenWorld::EnsureModule() {
+    if (moduleRegistered_ || !Engine::IsBooted()) return;
+    Engine::RegisterModule(&Module());
+    moduleRegistered_ = true;
+}
 
 TweenWorld& TweenWorld::Instance() {
     static TweenWorld world;
@@ -13,6 +43,7 @@ TweenWorld& TweenWorld::Instance() {
 }
 
 void TweenWorld::Add(TweenPtr tween) {
+    EnsureModule();
     pending_.push_back(std::move(tween));
     std::size_t capacity = static_cast<std::size_t>(settings.tweenersCapacity) +
                            static_cast<std::size_t>(settings.sequencesCapacity);

@@ -1,5 +1,5 @@
 // The running tweens of the library and their per-frame update on scaled and unscaled time.
-// Depends on engine/tween/Tween.h; the engine calls Update once per frame through its module.
+// Depends on engine/tween/Tween.h; a module of the engine runs Update once per frame.
 #pragma once
 
 #include <cstddef>
@@ -16,10 +16,12 @@ namespace engine::detail {
 struct TweenSettings {
     bool recycleAllByDefault = false;
     bool useSafeMode = true;
-    LogBehaviour logBehaviour = LogBehaviour::ErrorsOnly;
+    LogBehaviour logBehaviour = LogBehaviour::Default;
     int tweenersCapacity = 200;
     int sequencesCapacity = 50;
 };
+
+class TweenModule;
 
 // Owns the tweens that are not nested in a sequence, in creation order.
 class TweenWorld {
@@ -49,8 +51,12 @@ public:
 private:
     void UpdateOne(const TweenPtr& tween, double scaledDt, double unscaledDt);
 
+    void EnsureModule();
+
     std::vector<TweenPtr> active_;
     std::vector<TweenPtr> pending_;
+    bool moduleRegistered_ = false;
+    friend class TweenModule;
     bool capacityWarned_ = false;
 };
 

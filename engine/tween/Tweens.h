@@ -28,7 +28,7 @@ namespace Tweens {
 // error. Tween objects are never reused while a handle holds them, so recycling only records
 // the choice. A second call changes the settings and keeps the running tweens.
 TweenSetup& Init(bool recycleAllByDefault = false, bool useSafeMode = true,
-                 LogBehaviour logBehaviour = LogBehaviour::ErrorsOnly);
+                 LogBehaviour logBehaviour = LogBehaviour::Default);
 void SetTweensCapacity(int tweeners, int sequences);
 bool IsSafeMode();
 
