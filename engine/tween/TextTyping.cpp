@@ -31,10 +31,10 @@ std::size_t CharLength(std::string_view text, std::size_t i) {
 
 }  // namespace
 
-int VisibleCharacterCount(std::string_view text) {
+int VisibleCharacterCount(std::string_view text, bool richText) {
     int count = 0;
     for (std::size_t i = 0; i < text.size();) {
-        std::size_t tag = TagLength(text, i);
+        std::size_t tag = richText ? TagLength(text, i) : 0;
         if (tag) {
             i += tag;
             continue;
@@ -45,11 +45,11 @@ int VisibleCharacterCount(std::string_view text) {
     return count;
 }
 
-std::string TypedPrefix(std::string_view text, int count) {
+std::string TypedPrefix(std::string_view text, int count, bool richText) {
     std::size_t i = 0;
     int shown = 0;
     while (i < text.size()) {
-        std::size_t tag = TagLength(text, i);
+        std::size_t tag = richText ? TagLength(text, i) : 0;
         if (tag) {
             i += tag;
             continue;

@@ -7,10 +7,11 @@
 
 namespace engine::detail {
 
-// Visible characters of `text`: UTF-8 code points outside markup tags.
-int VisibleCharacterCount(std::string_view text);
+// Visible characters of `text`: UTF-8 code points outside markup tags (every code point when
+// `richText` is off).
+int VisibleCharacterCount(std::string_view text, bool richText = true);
 // `text` up to its first `count` visible characters, with every tag up to the next visible
 // character; never splits a tag or a multi-byte character. The whole text when `count` covers it.
-std::string TypedPrefix(std::string_view text, int count);
+std::string TypedPrefix(std::string_view text, int count, bool richText = true);
 
 }  // namespace engine::detail
