@@ -8,28 +8,12 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/runtime/Ref.h"
+#include "engine/tween/ObjectTween.h"
 
+using engine::detail::ObjectTween;
 using engine::detail::TweenWorld;
 
 namespace {
-
-// A value tween of one transform property; the transform is its target.
-template <class T, class Get, class Set>
-std::shared_ptr<Tweener<T>> Make(Transform* t, Get get, Set set, const T& to, float duration) {
-    if (!t) TweenWorld::Warn("a transform tween was given no transform");
-    Ref<Transform> ref(t);
-    auto tw = Tweens::To<T>(
-        [ref, get]() -> T {
-            Transform* tr = ref.get();
-            return tr ? get(*tr) : T{};
-        },
-        [ref, set](const T& v) {
-            if (Transform* tr = ref.get()) set(*tr, v);
-        },
-        to, duration);
-    tw->SetTarget(t);
-    return tw;
-}
 
 Vector3 Position(const Transform& t, bool local) {
     return local ? t.localPosition() : t.position();
@@ -47,7 +31,7 @@ Vector3 RoundVector(Vector3 v) {
 
 Tweens::Vector3Tweener MoveImpl(Transform* t, const Vector3& to, float duration, bool snapping,
                                 bool local) {
-    auto tw = Make<Vector3>(
+    auto tw = ObjectTween<Vector3>(
         t, [local](const Transform& tr) { return Position(tr, local); },
         [local](Transform& tr, const Vector3& v) { SetPosition(tr, v, local); }, to, duration);
     tw->SetSnapping(snapping);
@@ -56,7 +40,7 @@ Tweens::Vector3Tweener MoveImpl(Transform* t, const Vector3& to, float duration,
 
 Tweens::FloatTweener MoveAxis(Transform* t, int axis, float to, float duration, bool snapping,
                               bool local) {
-    auto tw = Make<float>(
+    auto tw = ObjectTween<float>(
         t, [axis, local](const Transform& tr) { return Position(tr, local)[axis]; },
         [axis, local](Transform& tr, const float& v) {
             Vector3 p = Position(tr, local);
@@ -183,7 +167,7 @@ TweenPtr RotateImpl(Transform* t, const Vector3& to, float duration, RotateMode 
 }
 
 Tweens::FloatTweener ScaleAxis(Transform* t, int axis, float to, float duration) {
-    return Make<float>(
+    return ObjectTween<float>(
         t, [axis](const Transform& tr) { return tr.localScale()[axis]; },
         [axis](Transform& tr, const float& v) {
             Vector3 s = tr.localScale();
@@ -356,7 +340,7 @@ TweenPtr LocalRotate(Transform* t, const Vector3& to, float duration, RotateMode
 }
 
 Vector3Tweener Scale(Transform* t, const Vector3& to, float duration) {
-    return Make<Vector3>(
+    return ObjectTween<Vector3>(
         t, [](const Transform& tr) { return tr.localScale(); },
         [](Transform& tr, const Vector3& v) { tr.localScale(v); }, to, duration);
 }

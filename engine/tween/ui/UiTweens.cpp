@@ -3,33 +3,17 @@
 #include <cmath>
 
 #include "engine/runtime/Ref.h"
+#include "engine/tween/ObjectTween.h"
 #include "engine/tween/TextTyping.h"
 
+using engine::detail::ObjectTween;
 using engine::detail::TweenWorld;
 
 namespace {
 
-// A value tween of one property of a UI object; the object is its target.
-template <class T, class Obj, class Get, class Set>
-std::shared_ptr<Tweener<T>> Make(Obj* obj, Get get, Set set, const T& to, float duration) {
-    if (!obj) TweenWorld::Warn("a UI tween was given no target");
-    Ref<Obj> ref(obj);
-    auto tw = Tweens::To<T>(
-        [ref, get]() -> T {
-            Obj* o = ref.get();
-            return o ? get(*o) : T{};
-        },
-        [ref, set](const T& v) {
-            if (Obj* o = ref.get()) set(*o, v);
-        },
-        to, duration);
-    tw->SetTarget(obj);
-    return tw;
-}
-
 std::shared_ptr<Tweener<float>> AnchorAxis(RectTransform* rt, int axis, float to, float duration,
                                            bool snapping) {
-    auto tw = Make<float>(
+    auto tw = ObjectTween<float>(
         rt, [axis](const RectTransform& r) { return r.anchoredPosition()[axis]; },
         [axis](RectTransform& r, const float& v) {
             Vector2 p = r.anchoredPosition();
@@ -46,7 +30,7 @@ std::shared_ptr<Tweener<float>> AnchorAxis(RectTransform* rt, int axis, float to
 namespace Tweens {
 
 Vector2Tweener AnchorPos(RectTransform* rt, const Vector2& to, float duration, bool snapping) {
-    auto tw = Make<Vector2>(
+    auto tw = ObjectTween<Vector2>(
         rt, [](const RectTransform& r) { return r.anchoredPosition(); },
         [](RectTransform& r, const Vector2& v) { r.anchoredPosition(v); }, to, duration);
     tw->SetSnapping(snapping);
@@ -64,7 +48,7 @@ std::shared_ptr<Tweener<float>> AnchorPosY(RectTransform* rt, float to, float du
 }
 
 Vector2Tweener SizeDelta(RectTransform* rt, const Vector2& to, float duration, bool snapping) {
-    auto tw = Make<Vector2>(
+    auto tw = ObjectTween<Vector2>(
         rt, [](const RectTransform& r) { return r.sizeDelta(); },
         [](RectTransform& r, const Vector2& v) { r.sizeDelta(v); }, to, duration);
     tw->SetSnapping(snapping);
@@ -72,19 +56,19 @@ Vector2Tweener SizeDelta(RectTransform* rt, const Vector2& to, float duration, b
 }
 
 std::shared_ptr<Tweener<float>> Fill(Image* image, float to, float duration) {
-    return Make<float>(
+    return ObjectTween<float>(
         image, [](const Image& i) { return i.fillAmount(); },
         [](Image& i, const float& v) { i.fillAmount(v); }, to, duration);
 }
 
 ColorTweener ColorTo(Graphic* graphic, const Color& to, float duration) {
-    return Make<Color>(
+    return ObjectTween<Color>(
         graphic, [](const Graphic& g) { return g.color(); },
         [](Graphic& g, const Color& v) { g.color(v); }, to, duration);
 }
 
 std::shared_ptr<Tweener<float>> Fade(Graphic* graphic, float to, float duration) {
-    return Make<float>(
+    return ObjectTween<float>(
         graphic, [](const Graphic& g) { return g.color().a; },
         [](Graphic& g, const float& v) {
             Color c = g.color();
@@ -95,7 +79,7 @@ std::shared_ptr<Tweener<float>> Fade(Graphic* graphic, float to, float duration)
 }
 
 std::shared_ptr<Tweener<float>> Fade(CanvasGroup* group, float to, float duration) {
-    return Make<float>(
+    return ObjectTween<float>(
         group, [](const CanvasGroup& g) { return g.alpha(); },
         [](CanvasGroup& g, const float& v) { g.alpha(v); }, to, duration);
 }
