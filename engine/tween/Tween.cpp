@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/tween/Sequence.h"
 #include "engine/tween/TweenWorld.h"
 
 namespace {
@@ -65,6 +66,12 @@ Tween& Tween::SetUpdate(bool ignoreTimeScale) {
 }
 
 Tween& Tween::SetSpeedBased(bool speedBased) {
+    if (speedBased && dynamic_cast<const Sequence*>(this)) {
+        // A sequence has no distance of its own: its length comes from what it holds.
+        engine::detail::TweenWorld::Warn(
+            "a sequence cannot be speed-based; make the tweens inside it speed-based");
+        return *this;
+    }
     if (!startedUp_ && !inSequence_) speedBased_ = speedBased;
     return *this;
 }

@@ -50,7 +50,8 @@ public:
     // true: runs on unscaled (real) time, ignoring the global time scale.
     Tween& SetUpdate(bool ignoreTimeScale);
     // The duration given at creation is a speed (units per second): the duration becomes the
-    // distance from the start value to the end value divided by it.
+    // distance from the start value to the end value divided by it. Refused (with a warning)
+    // on sequences, whose length is that of their contents.
     Tween& SetSpeedBased(bool speedBased = true);
     Tween& SetAutoKill(bool autoKill);
     Tween& SetId(std::string id);

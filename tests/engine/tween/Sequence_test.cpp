@@ -132,7 +132,7 @@ TEST_F(SequenceTest, NestedSequencesAndKills) {
     EXPECT_FALSE(inner->IsActive());
 }
 
-TEST_F(SequenceTest, RefusesStartedTweensCyclesAndLateChanges) {
+TEST_F(SequenceTest, RefusesStartedTweensCyclesSpeedAndLateChanges) {
     auto running = Move("r", 1.0f, 1.0f);
     Step(0.0f);
     auto s = Tweens::MakeSequence();
@@ -144,9 +144,12 @@ TEST_F(SequenceTest, RefusesStartedTweensCyclesAndLateChanges) {
     EXPECT_FALSE(s->IsInSequence());
     EXPECT_FLOAT_EQ(s->Duration(), 0.0f);
     s->AppendInterval(1.0f);
+    s->SetSpeedBased();  // a sequence has no distance: its length stays that of its contents
     Step(0.0f);
     s->Append(Move("late", 1.0f, 1.0f));  // the sequence has started
     EXPECT_FLOAT_EQ(s->Duration(), 1.0f);
+    Step(0.5f);
+    EXPECT_TRUE(s->IsActive());
 }
 
 TEST_F(SequenceTest, ChildWithADestroyedTargetIsSkipped) {
