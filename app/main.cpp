@@ -1,3 +1,4 @@
-#include <cstdio>
-#include "engine/Engine.h"
-int main() { std::printf("herocity engine %d\n", engine_boot::Version()); return 0; }
+// herocity: the game's headless runner. All logic lives in app_runner (app/src).
+#include "app/src/Runner.h"
+
+int main(int argc, char** argv) { return app::Main(argc, argv); }
