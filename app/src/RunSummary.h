@@ -27,8 +27,8 @@ using SummaryContributor = std::function<void(RunSummary&)>;
 // What the runner counts from the trace records of a run.
 struct RunStats {
     long frames = 0;
-    double gameTime = 0;  // scaled time
-    double realTime = 0;  // real time since start-up
+    double gameTime = 0;              // scaled time
+    double realTime = 0;              // real time since start-up
     std::vector<std::string> scenes;  // in load order
     long events = 0;
     long adsShown = 0;

@@ -17,29 +17,41 @@ struct StepError {
 
 const char* ActionKey(StepAction action) {
     switch (action) {
-        case StepAction::Tap: return "tap";
-        case StepAction::Press: return "press";
-        case StepAction::Hold: return "hold";
-        case StepAction::Drag: return "drag";
-        case StepAction::Background: return "background";
-        case StepAction::WaitFor: return "wait_for";
-        case StepAction::Expect: return "expect";
-        case StepAction::Quit: return "quit";
+        case StepAction::Tap:
+            return "tap";
+        case StepAction::Press:
+            return "press";
+        case StepAction::Hold:
+            return "hold";
+        case StepAction::Drag:
+            return "drag";
+        case StepAction::Background:
+            return "background";
+        case StepAction::WaitFor:
+            return "wait_for";
+        case StepAction::Expect:
+            return "expect";
+        case StepAction::Quit:
+            return "quit";
     }
     return "?";
 }
 
-constexpr StepAction kActions[] = {StepAction::Tap,        StepAction::Press,   StepAction::Hold,
-                                   StepAction::Drag,       StepAction::Background,
-                                   StepAction::WaitFor,    StepAction::Expect,  StepAction::Quit};
+constexpr StepAction kActions[] = {StepAction::Tap,    StepAction::Press,      StepAction::Hold,
+                                   StepAction::Drag,   StepAction::Background, StepAction::WaitFor,
+                                   StepAction::Expect, StepAction::Quit};
 
 // Keys each action accepts besides its own key and "at"/"after".
 std::set<std::string> ExtraKeys(StepAction action) {
     switch (action) {
-        case StepAction::Hold: return {"for"};
-        case StepAction::Drag: return {"delta", "for"};
-        case StepAction::WaitFor: return {"timeout"};
-        default: return {};
+        case StepAction::Hold:
+            return {"for"};
+        case StepAction::Drag:
+            return {"delta", "for"};
+        case StepAction::WaitFor:
+            return {"timeout"};
+        default:
+            return {};
     }
 }
 
@@ -61,8 +73,8 @@ std::string Text(const json& value, const std::string& key) {
 std::string Path(const json& value, const std::string& key) {
     std::string path = Text(value, key);
     if (!IsValidHierarchyPath(path))
-        throw StepError{fmt::format("\"{}\" is not a hierarchy path like \"Canvas/Title/Button\": \"{}\"",
-                                    key, path)};
+        throw StepError{fmt::format(
+            "\"{}\" is not a hierarchy path like \"Canvas/Title/Button\": \"{}\"", key, path)};
     return path;
 }
 
@@ -99,7 +111,8 @@ Condition ExpectCondition(const json& value) {
     auto kind = KindByName(it.key());
     if (!kind)
         throw StepError{fmt::format(
-            "\"expect\" has unknown key \"{}\" (use \"event\", \"scene\" or \"active\")", it.key())};
+            "\"expect\" has unknown key \"{}\" (use \"event\", \"scene\" or \"active\")",
+            it.key())};
     return ParseCondition(*kind, Text(it.value(), "expect." + it.key()), "expect." + it.key());
 }
 
@@ -124,19 +137,27 @@ ScenarioStep ParseStep(const json& object) {
         const std::string& key = it.key();
         if (key == "at" || key == "after" || key == ActionKey(step.action) || allowed.count(key))
             continue;
-        throw StepError{fmt::format("unknown key \"{}\" for a {} step", key, ActionKey(step.action))};
+        throw StepError{
+            fmt::format("unknown key \"{}\" for a {} step", key, ActionKey(step.action))};
     }
 
     if (object.contains("at") && object.contains("after"))
         throw StepError{"has both \"at\" and \"after\"; give one"};
-    if (object.contains("at")) step.at = Seconds(object["at"], "at", true);
-    else if (object.contains("after")) step.after = Seconds(object["after"], "after", true);
-    else throw StepError{"needs \"at\" or \"after\""};
+    if (object.contains("at"))
+        step.at = Seconds(object["at"], "at", true);
+    else if (object.contains("after"))
+        step.after = Seconds(object["after"], "after", true);
+    else
+        throw StepError{"needs \"at\" or \"after\""};
 
     const json& value = object[ActionKey(step.action)];
     switch (step.action) {
-        case StepAction::Tap: step.target = Path(value, "tap"); break;
-        case StepAction::Press: step.target = Text(value, "press"); break;
+        case StepAction::Tap:
+            step.target = Path(value, "tap");
+            break;
+        case StepAction::Press:
+            step.target = Text(value, "press");
+            break;
         case StepAction::Hold:
             step.target = Text(value, "hold");
             if (!object.contains("for")) throw StepError{"a hold needs \"for\" (seconds)"};
@@ -155,13 +176,17 @@ ScenarioStep ParseStep(const json& object) {
             if (object.contains("for")) step.seconds = Seconds(object["for"], "for", true);
             break;
         }
-        case StepAction::Background: step.seconds = Seconds(value, "background", false); break;
+        case StepAction::Background:
+            step.seconds = Seconds(value, "background", false);
+            break;
         case StepAction::WaitFor:
             step.condition = WaitCondition(value);
             if (object.contains("timeout"))
                 step.timeout = Seconds(object["timeout"], "timeout", false);
             break;
-        case StepAction::Expect: step.condition = ExpectCondition(value); break;
+        case StepAction::Expect:
+            step.condition = ExpectCondition(value);
+            break;
         case StepAction::Quit:
             if (value != true) throw StepError{"\"quit\" must be true"};
             break;
@@ -187,16 +212,30 @@ std::string Condition::Describe() const {
 std::string ScenarioStep::Describe() const {
     std::string what;
     switch (action) {
-        case StepAction::Tap: what = "tap " + target; break;
-        case StepAction::Press: what = "press " + target; break;
-        case StepAction::Hold: what = fmt::format("hold {} for {} s", target, seconds); break;
+        case StepAction::Tap:
+            what = "tap " + target;
+            break;
+        case StepAction::Press:
+            what = "press " + target;
+            break;
+        case StepAction::Hold:
+            what = fmt::format("hold {} for {} s", target, seconds);
+            break;
         case StepAction::Drag:
             what = fmt::format("drag {} by [{}, {}]", target, deltaX, deltaY);
             break;
-        case StepAction::Background: what = fmt::format("background for {} s", seconds); break;
-        case StepAction::WaitFor: what = "wait_for " + condition.Describe(); break;
-        case StepAction::Expect: what = "expect " + condition.Describe(); break;
-        case StepAction::Quit: what = "quit"; break;
+        case StepAction::Background:
+            what = fmt::format("background for {} s", seconds);
+            break;
+        case StepAction::WaitFor:
+            what = "wait_for " + condition.Describe();
+            break;
+        case StepAction::Expect:
+            what = "expect " + condition.Describe();
+            break;
+        case StepAction::Quit:
+            what = "quit";
+            break;
     }
     return fmt::format("step {} ({})", number, what);
 }

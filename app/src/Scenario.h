@@ -28,11 +28,11 @@ struct ScenarioStep {
     std::optional<double> after;
 
     StepAction action = StepAction::Quit;
-    std::string target;       // tap/drag: hierarchy path; press/hold: touch key name
-    double seconds = 0;       // hold/drag: "for"; background: time away
-    double deltaX = 0;        // drag
-    double deltaY = 0;        // drag
-    Condition condition;      // wait_for, expect
+    std::string target;             // tap/drag: hierarchy path; press/hold: touch key name
+    double seconds = 0;             // hold/drag: "for"; background: time away
+    double deltaX = 0;              // drag
+    double deltaY = 0;              // drag
+    Condition condition;            // wait_for, expect
     std::optional<double> timeout;  // wait_for
 
     std::string Describe() const;  // "step 3 (tap Canvas/Title/TapToStart)"

@@ -72,7 +72,9 @@ void ScenarioPlayer::Update(double now) {
 bool ScenarioPlayer::Start(const ScenarioStep& step, double now) {
     std::string problem;
     switch (step.action) {
-        case StepAction::Tap: problem = driver_.Tap(step.target); break;
+        case StepAction::Tap:
+            problem = driver_.Tap(step.target);
+            break;
         case StepAction::Press:
             problem = driver_.KeyDown(step.target);
             if (problem.empty()) holds_.push_back({step.target, now});
@@ -90,7 +92,8 @@ bool ScenarioPlayer::Start(const ScenarioStep& step, double now) {
             driver_.SetBackground(true);
             inBackground_ = true;
             break;
-        case StepAction::WaitFor: break;
+        case StepAction::WaitFor:
+            break;
         case StepAction::Expect:
             if (!Holds(step.condition, false)) {
                 problem = step.condition.kind == ConditionKind::Active
@@ -98,7 +101,9 @@ bool ScenarioPlayer::Start(const ScenarioStep& step, double now) {
                               : fmt::format("not seen by {:.2f} s", now);
             }
             break;
-        case StepAction::Quit: quit_ = true; break;
+        case StepAction::Quit:
+            quit_ = true;
+            break;
     }
     if (!problem.empty()) {
         Fail(step, problem);
@@ -128,7 +133,8 @@ bool ScenarioPlayer::Progress(const ScenarioStep& step, double now) {
 
 bool ScenarioPlayer::Holds(const Condition& condition, bool sinceLastWait) {
     switch (condition.kind) {
-        case ConditionKind::Active: return driver_.IsActive(condition.target);
+        case ConditionKind::Active:
+            return driver_.IsActive(condition.target);
         case ConditionKind::Scene:
             return driver_.ActiveScene() == condition.target ||
                    (sinceLastWait ? scenesSinceWait_ : scenesEver_).count(condition.target) > 0;
