@@ -241,8 +241,10 @@ std::string ScenarioStep::Describe() const {
 }
 
 bool IsValidHierarchyPath(const std::string& path) {
-    if (path.empty() || path.front() == '/' || path.back() == '/') return false;
-    return path.find("//") == std::string::npos;
+    // A leading "/" anchors the path at a scene root.
+    std::string rest = !path.empty() && path.front() == '/' ? path.substr(1) : path;
+    if (rest.empty() || rest.front() == '/' || rest.back() == '/') return false;
+    return rest.find("//") == std::string::npos;
 }
 
 ScenarioParse ParseScenario(const std::string& text, const std::string& source) {

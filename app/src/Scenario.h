@@ -51,7 +51,8 @@ struct ScenarioParse {
 // Parses and validates a scenario's JSON text. Never throws.
 ScenarioParse ParseScenario(const std::string& text, const std::string& source);
 
-// True when `path` is a well-formed hierarchy path ("Canvas/Title/TapToStart").
+// True when `path` is a well-formed hierarchy path ("Canvas/Title/TapToStart"; a leading
+// "/" anchors it at a scene root).
 bool IsValidHierarchyPath(const std::string& path);
 
 }  // namespace app

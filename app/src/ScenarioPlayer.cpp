@@ -38,19 +38,7 @@ void ScenarioPlayer::Update(double now) {
             ++it;
         }
     }
-    for (auto it = drags_.begin(); it != drags_.end();) {
-        double fraction =
-            it->seconds > 0 ? std::min(1.0, (now - it->start + kTimeSlack) / it->seconds) : 1.0;
-        double share = fraction - it->done;
-        if (share > 0) driver_.MoveDrag(it->id, it->dx * share, it->dy * share);
-        it->done = fraction;
-        if (fraction >= 1.0) {
-            driver_.EndDrag(it->id);
-            it = drags_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(dragsUntil_, [&](double until) { return now + kTimeSlack >= until; });
 
     while (cursor_ < scenario_.steps.size()) {
         const ScenarioStep& step = scenario_.steps[cursor_];
@@ -84,9 +72,8 @@ bool ScenarioPlayer::Start(const ScenarioStep& step, double now) {
             if (problem.empty()) holds_.push_back({step.target, now + step.seconds});
             break;
         case StepAction::Drag:
-            problem = driver_.BeginDrag(step.number, step.target);
-            if (problem.empty())
-                drags_.push_back({step.number, now, step.seconds, step.deltaX, step.deltaY});
+            problem = driver_.Drag(step.target, step.deltaX, step.deltaY, step.seconds);
+            if (problem.empty()) dragsUntil_.push_back(now + step.seconds);
             break;
         case StepAction::Background:
             driver_.SetBackground(true);
@@ -158,7 +145,7 @@ void ScenarioPlayer::Fail(const ScenarioStep& step, const std::string& problem) 
 bool ScenarioPlayer::Finished() const {
     if (failure_) return false;
     if (quit_) return true;
-    return cursor_ >= scenario_.steps.size() && holds_.empty() && drags_.empty();
+    return cursor_ >= scenario_.steps.size() && holds_.empty() && dragsUntil_.empty();
 }
 
 std::optional<std::string> ScenarioPlayer::WaitInProgress() const {
@@ -171,8 +158,7 @@ std::optional<std::string> ScenarioPlayer::WaitInProgress() const {
 void ScenarioPlayer::Stop() {
     for (const Hold& hold : holds_) driver_.KeyUp(hold.key);
     holds_.clear();
-    for (const Drag& drag : drags_) driver_.EndDrag(drag.id);
-    drags_.clear();
+    dragsUntil_.clear();
     if (inBackground_) {
         driver_.SetBackground(false);
         inBackground_ = false;

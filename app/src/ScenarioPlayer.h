@@ -22,11 +22,8 @@ public:
     virtual std::string Tap(const std::string& path) = 0;
     virtual std::string KeyDown(const std::string& key) = 0;
     virtual void KeyUp(const std::string& key) = 0;
-    // A drag is a pointer held on `path` and moved over several frames; `id` tells
-    // simultaneous drags apart.
-    virtual std::string BeginDrag(int id, const std::string& path) = 0;
-    virtual void MoveDrag(int id, double dx, double dy) = 0;
-    virtual void EndDrag(int id) = 0;
+    // A finger put on `path`, moved by the delta over `seconds` of real time and lifted.
+    virtual std::string Drag(const std::string& path, double dx, double dy, double seconds) = 0;
     virtual void SetBackground(bool inBackground) = 0;
     virtual bool IsActive(const std::string& path) = 0;
     virtual std::string ActiveScene() = 0;
@@ -52,7 +49,7 @@ public:
     // The wait in progress, if any ("step 4 (wait_for scene:scene_night)").
     std::optional<std::string> WaitInProgress() const;
     size_t StepsLeft() const { return scenario_.steps.size() - cursor_; }
-    // Ends what is in flight (holds released, drags ended, the app brought back).
+    // Ends what is in flight (holds released, the app brought back).
     void Stop();
 
     // One line per step as it starts, for the console log.
@@ -62,11 +59,6 @@ private:
     struct Hold {
         std::string key;
         double until;  // released at the first update at or after this time
-    };
-    struct Drag {
-        int id;
-        double start, seconds, dx, dy;
-        double done = 0;  // fraction of the delta applied so far
     };
 
     bool Start(const ScenarioStep& step, double now);
@@ -85,7 +77,7 @@ private:
     bool quit_ = false;
     std::optional<std::string> failure_;
     std::vector<Hold> holds_;
-    std::vector<Drag> drags_;
+    std::vector<double> dragsUntil_;  // end times of the drags in flight
     std::set<std::string> eventsEver_, eventsSinceWait_, scenesEver_, scenesSinceWait_;
 };
 

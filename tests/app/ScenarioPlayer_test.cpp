@@ -31,14 +31,10 @@ public:
         return "";
     }
     void KeyUp(const std::string& key) override { Record("up " + key); }
-    std::string BeginDrag(int id, const std::string& path) override {
-        Record(fmt::format("begin {} {}", id, path));
+    std::string Drag(const std::string& path, double dx, double dy, double seconds) override {
+        Record(fmt::format("drag {} {} {} {}", path, dx, dy, seconds));
         return "";
     }
-    void MoveDrag(int id, double dx, double dy) override {
-        Record(fmt::format("move {} {:.1f} {:.1f}", id, dx, dy));
-    }
-    void EndDrag(int id) override { Record(fmt::format("end {}", id)); }
     void SetBackground(bool on) override { Record(on ? "background" : "foreground"); }
     bool IsActive(const std::string& path) override { return activePaths.count(path) > 0; }
     std::string ActiveScene() override { return scene; }
@@ -71,16 +67,16 @@ TEST(ScenarioPlayer, StartsStepsAtTheirTimeAndKeepsHoldsAndDragsGoing) {
         {"at": 0.5, "tap": "Canvas/Play"},
         {"at": 0.5, "hold": "FLY", "for": 0.3},
         {"at": 0.6, "press": "ATTACK"},
-        {"at": 0.6, "drag": "Canvas/Stick", "delta": [30, -9], "for": 0.3}
+        {"at": 0.6, "drag": "Canvas/Stick", "delta": [30, -9], "for": 1.2}
     ])"),
                           driver);
     Play(player, driver, 5);
+    EXPECT_THAT(driver.calls,
+                ElementsAre("0.5 tap Canvas/Play", "0.5 down FLY", "0.6 down ATTACK",
+                            "0.6 drag Canvas/Stick 30 -9 1.2", "0.7 up ATTACK", "0.8 up FLY"));
+    // The scenario ends once the drag has had its time.
     EXPECT_TRUE(player.Finished());
-    EXPECT_THAT(
-        driver.calls,
-        ElementsAre("0.5 tap Canvas/Play", "0.5 down FLY", "0.6 down ATTACK",
-                    "0.6 begin 4 Canvas/Stick", "0.7 up ATTACK", "0.7 move 4 10.0 -3.0",
-                    "0.8 up FLY", "0.8 move 4 10.0 -3.0", "0.9 move 4 10.0 -3.0", "0.9 end 4"));
+    EXPECT_NEAR(driver.now, 1.8, 1e-9);
 }
 
 TEST(ScenarioPlayer, WaitsBlockAndAfterCountsFromTheLastWait) {
