@@ -6,9 +6,26 @@
 #include <map>
 #include <optional>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "app/src/ConsoleLog.h"
 #include "app/src/DefaultScenario.h"
+#include "app/src/EngineDriver.h"
+#include "app/src/GameSummary.h"
 #include "app/src/InputFiles.h"
+#include "app/src/RunSummary.h"
+#include "app/src/ScenarioPlayer.h"
+#include "content/Content.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/runtime/Time.h"
+#include "engine/system/Application.h"
 #include "engine/system/Debug.h"
+#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Random.h"
 #include "engine/system/Trace.h"
 
 namespace app {
@@ -65,10 +82,142 @@ bool OpenTrace(const std::string& path, InputError* error) {
     return true;
 }
 
+// The app's data folder on this machine: $XDG_DATA_HOME/herocity, else
+// ~/.local/share/herocity; the engine's own default when neither is known.
+void UseUserDataFolder() {
+    namespace fs = std::filesystem;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg && *xdg)
+        Application::SetRootPath((fs::path(xdg) / "herocity").string());
+    else if (home && *home)
+        Application::SetRootPath((fs::path(home) / ".local" / "share" / "herocity").string());
+}
+
+std::string PreferencesPath(const RunOptions& options) {
+    if (!options.prefsFile.empty()) return options.prefsFile;
+    UseUserDataFolder();
+    return (std::filesystem::path(Application::persistentDataPath()) / "prefs.json").string();
+}
+
+class RunLoop {
+public:
+    RunLoop(const RunOptions& options, RunInputs& inputs, ConsoleLog* console)
+        : options_(options),
+          console_(console),
+          source_(inputs.scenario.source),
+          player_(std::move(inputs.scenario), driver_) {
+        if (console_) player_.onStep = [this](const std::string& line) { console_->Info(line); };
+    }
+
+    // Frames until the scenario ends, fails or the time limit passes; the exit code.
+    int Play() {
+        const float dt = 1.0f / static_cast<float>(options_.fps);
+        auto wallStart = std::chrono::steady_clock::now();
+        for (long frame = 0;; ++frame) {
+            Drain();
+            double now = Time::realtimeSinceStartupAsDouble();
+            player_.Update(now);
+            if (player_.Failure()) return Fail(*player_.Failure());
+            if (player_.Finished()) break;
+            if (Engine::IsQuitting() || Application::QuitRequested()) {
+                Info("the game quit");
+                break;
+            }
+            if (now + 1e-6 >= options_.seconds) {
+                if (auto wait = player_.WaitInProgress())
+                    return Fail(fmt::format("{}: {}: still waiting when the time limit of {} s "
+                                            "was reached",
+                                            source_, *wait, options_.seconds));
+                Info(fmt::format("time limit of {} s reached; {} scenario steps not run",
+                                 options_.seconds, player_.StepsLeft()));
+                break;
+            }
+            Engine::Step(dt);
+            if (options_.realtime)
+                std::this_thread::sleep_until(
+                    wallStart + std::chrono::duration<double>((frame + 1) * double(dt)));
+        }
+        return kExitOk;
+    }
+
+    // Ends the run: held input released, quit callbacks, the store saved, last records read.
+    void Finish() {
+        player_.Stop();
+        Drain();
+        stats_.frames = Time::frameCount();
+        stats_.gameTime = Time::timeAsDouble();
+        stats_.realTime = Time::realtimeSinceStartupAsDouble();
+        Engine::Quit();
+        PlayerPrefs::Flush();
+        Drain();
+    }
+
+    // Why the run failed, naming the scenario and the step; none when it did not.
+    const std::optional<std::string>& failure() const { return failure_; }
+
+    RunSummary Summary() const {
+        RunSummary summary;
+        stats_.AddTo(summary);
+        for (const SummaryContributor& contributor : GameSummaryContributors())
+            contributor(summary);
+        return summary;
+    }
+
+private:
+    // The records written since the last call go to the waits, the counts and the console.
+    void Drain() {
+        std::vector<nlohmann::json> records = Trace::Captured();
+        Trace::Clear();
+        for (const nlohmann::json& record : records) {
+            player_.Observe(record);
+            stats_.Observe(record);
+            if (console_) console_->Record(record);
+        }
+    }
+
+    int Fail(const std::string& message) {
+        failure_ = message;
+        return kExitScenarioFailed;
+    }
+
+    void Info(const std::string& line) {
+        if (console_) console_->Info(line);
+    }
+
+    const RunOptions& options_;
+    ConsoleLog* console_;
+    std::string source_;
+    std::optional<std::string> failure_;
+    EngineDriver driver_;
+    ScenarioPlayer player_;
+    RunStats stats_;
+};
+
 int Run(const RunOptions& options, RunInputs& inputs) {
-    (void)options;
-    (void)inputs;
-    return kExitOk;
+    // The console is stdout, unless the trace goes there.
+    std::FILE* consoleOut = options.traceFile == "-" ? stderr : stdout;
+    std::optional<ConsoleLog> console;
+    if (!options.quiet) console.emplace(options.log, consoleOut);
+
+    Trace::SetCapture(true);
+    Trace::SetIncludeLog(options.traceLog);
+    EngineOptions engineOptions;
+    engineOptions.preferencesPath = PreferencesPath(options);
+    Engine::Boot(engineOptions);
+    Random::InitState(options.seed);
+    if (options.fresh) PlayerPrefs::DeleteAll();
+    content::RegisterContent();
+    SceneManager::LoadScene(content::kFirstScene);
+
+    RunLoop loop(options, inputs, console ? &*console : nullptr);
+    int code = loop.Play();
+    loop.Finish();
+    if (!options.quiet) std::fputs(loop.Summary().Text().c_str(), consoleOut);
+    Engine::Shutdown();
+    Trace::SetCapture(false);
+    if (loop.failure()) std::fprintf(stderr, "herocity: %s\n", loop.failure()->c_str());
+    return code;
 }
 
 }  // namespace

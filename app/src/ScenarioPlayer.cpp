@@ -45,7 +45,7 @@ void ScenarioPlayer::Update(double now) {
         if (!started_) {
             double due = step.at ? *step.at : anchor_ + step.after.value_or(0);
             if (now + kTimeSlack < due) return;
-            if (onStep) onStep(fmt::format("{:.2f} s {}", now, step.Describe()));
+            if (onStep) onStep(fmt::format("{} at {:.2f} s", step.Describe(), now));
             stepStart_ = now;
             started_ = true;
             if (!Start(step, now)) return;
