@@ -45,8 +45,12 @@ constexpr JsonField<T, M> MakeJsonField(const char* name, M T::*member) {
 
 #define HEROCITY_JSON_FIELD(Type, m) MakeJsonField(#m, &Type::m)
 #define HEROCITY_JSON_PARENS ()
+// Four levels of four rescans: up to 256 fields.
 #define HEROCITY_JSON_EXPAND(...) \
-    HEROCITY_JSON_EXPAND3(        \
+    HEROCITY_JSON_EXPAND4(        \
+        HEROCITY_JSON_EXPAND4(HEROCITY_JSON_EXPAND4(HEROCITY_JSON_EXPAND4(__VA_ARGS__))))
+#define HEROCITY_JSON_EXPAND4(...) \
+    HEROCITY_JSON_EXPAND3(         \
         HEROCITY_JSON_EXPAND3(HEROCITY_JSON_EXPAND3(HEROCITY_JSON_EXPAND3(__VA_ARGS__))))
 #define HEROCITY_JSON_EXPAND3(...) \
     HEROCITY_JSON_EXPAND2(         \
