@@ -11,6 +11,8 @@ void RegisterContent() {
     SceneManager::RegisterScene(kGameplayScene, scenes::BuildNightScene);
 }
 
-std::map<std::string, std::string> DefaultRemoteConfig() { return {}; }
+std::map<std::string, std::string> DefaultRemoteConfig() {
+    return {};
+}
 
 }  // namespace content

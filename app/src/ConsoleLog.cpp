@@ -9,9 +9,12 @@ namespace {
 
 LogLevel LevelOf(LogType type) {
     switch (type) {
-        case LogType::Log: return LogLevel::Info;
-        case LogType::Warning: return LogLevel::Warning;
-        default: return LogLevel::Error;
+        case LogType::Log:
+            return LogLevel::Info;
+        case LogType::Warning:
+            return LogLevel::Warning;
+        default:
+            return LogLevel::Error;
     }
 }
 
@@ -34,13 +37,18 @@ ConsoleLog::~ConsoleLog() {
 
 std::string ConsoleLog::Format(LogLevel level, const std::string& text) {
     switch (level) {
-        case LogLevel::Warning: return "Warning: " + text;
-        case LogLevel::Error: return "Error: " + text;
-        default: return text;
+        case LogLevel::Warning:
+            return "Warning: " + text;
+        case LogLevel::Error:
+            return "Error: " + text;
+        default:
+            return text;
     }
 }
 
-void ConsoleLog::Info(const std::string& line) { Write(LogLevel::Info, line); }
+void ConsoleLog::Info(const std::string& line) {
+    Write(LogLevel::Info, line);
+}
 
 void ConsoleLog::Record(const nlohmann::json& record) {
     std::string kind = TextField(record, "kind");
@@ -50,9 +58,10 @@ void ConsoleLog::Record(const nlohmann::json& record) {
                          TextField(record, "mode"), t));
     } else if (kind == "event") {
         auto params = record.find("params");
-        std::string shown = params != record.end() && !params->empty() && !params->is_null()
-                                ? " " + params->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-                                : "";
+        std::string shown =
+            params != record.end() && !params->empty() && !params->is_null()
+                ? " " + params->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                : "";
         Info(fmt::format("event {}{} at {:.2f} s", TextField(record, "name"), shown, t));
     }
 }

@@ -13,9 +13,13 @@ constexpr const char* kNoKeyTable =
 constexpr const char* kNoUiInput = "UI input is not available: this build has no UI layer";
 }  // namespace
 
-std::string EngineDriver::Tap(const std::string& path) { return kNoUiInput; }
+std::string EngineDriver::Tap(const std::string& path) {
+    return kNoUiInput;
+}
 
-std::string EngineDriver::KeyDown(const std::string& key) { return kNoKeyTable; }
+std::string EngineDriver::KeyDown(const std::string& key) {
+    return kNoKeyTable;
+}
 
 void EngineDriver::KeyUp(const std::string& key) {}
 
@@ -31,6 +35,8 @@ bool EngineDriver::IsActive(const std::string& path) {
     return GameObject::Find(path) != nullptr;
 }
 
-std::string EngineDriver::ActiveScene() { return SceneManager::GetActiveScene().name(); }
+std::string EngineDriver::ActiveScene() {
+    return SceneManager::GetActiveScene().name();
+}
 
 }  // namespace app

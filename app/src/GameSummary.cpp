@@ -14,7 +14,8 @@ std::string StoredInt(const std::string& key) {
 void HeroLines(RunSummary& summary) {
     summary.Add("money", StoredInt("money_spider"));
     for (const char* hero : {"spider", "iron"})
-        summary.Add(std::string("hero ") + hero, "level " + StoredInt(std::string("level_") + hero));
+        summary.Add(std::string("hero ") + hero,
+                    "level " + StoredInt(std::string("level_") + hero));
 }
 
 }  // namespace

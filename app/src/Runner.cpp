@@ -126,9 +126,10 @@ public:
             }
             if (now + 1e-6 >= options_.seconds) {
                 if (auto wait = player_.WaitInProgress())
-                    return Fail(fmt::format("{}: {}: still waiting when the time limit of {} s "
-                                            "was reached",
-                                            source_, *wait, options_.seconds));
+                    return Fail(
+                        fmt::format("{}: {}: still waiting when the time limit of {} s "
+                                    "was reached",
+                                    source_, *wait, options_.seconds));
                 Info(fmt::format("time limit of {} s reached; {} scenario steps not run",
                                  options_.seconds, player_.StepsLeft()));
                 break;

@@ -4,6 +4,8 @@
 
 namespace content::scenes {
 
-void BuildNightScene() { GameObject::Create("World"); }
+void BuildNightScene() {
+    GameObject::Create("World");
+}
 
 }  // namespace content::scenes

@@ -55,17 +55,21 @@ TEST(Run, FailedStepsEndWithExitCodeOneNamingTheStep) {
         std::string message;
     };
     const Case cases[] = {
-        {R"([{"at": 1, "expect": {"event": "fn_never"}}])", {},
+        {R"([{"at": 1, "expect": {"event": "fn_never"}}])",
+         {},
          "herocity: s.json: step 1 (expect event:fn_never): not seen by 1.00 s"},
         {R"([{"at": 0, "wait_for": "scene:scene_menu"}, {"after": 0, "tap": "Canvas/Nothing"}])",
          {},
          "herocity: s.json: step 2 (tap Canvas/Nothing): "},
-        {R"([{"at": 0.5, "wait_for": "active:Canvas/Title", "timeout": 1}])", {},
+        {R"([{"at": 0.5, "wait_for": "active:Canvas/Title", "timeout": 1}])",
+         {},
          "herocity: s.json: step 1 (wait_for active:Canvas/Title): timed out after 1 s"},
-        {R"([{"at": 0, "wait_for": "scene:scene_night"}])", {"--seconds", "2"},
+        {R"([{"at": 0, "wait_for": "scene:scene_night"}])",
+         {"--seconds", "2"},
          "herocity: s.json: step 1 (wait_for scene:scene_night): still waiting when the time "
          "limit of 2 s was reached"},
-        {R"([{"at": 0.5, "press": "FLY"}])", {},
+        {R"([{"at": 0.5, "press": "FLY"}])",
+         {},
          "herocity: s.json: step 1 (press FLY): touch keys are not available: this build has no "
          "touch key table"},
     };
@@ -98,10 +102,11 @@ TEST(Run, TraceToStandardOutputAndBackgroundTime) {
     EXPECT_THAT(Names(OfKind(trace, "scene")),
                 ::testing::ElementsAre("scene_loading", "scene_menu"));
     EXPECT_NE(run.err.find("summary\n"), std::string::npos) << run.err;
-    // The menu loads after 3 s of game time; 5 s away add real time only.
+    // The menu loads after 3 s of game time; 5 s away add real time only, but for the first
+    // frame back, whose delta is capped at 1/3 s.
     auto [game, real] = GameAndRealTime(run.err);
     EXPECT_NEAR(real, 3.0 + 1 + 5 + 1, 0.1) << run.err;
-    EXPECT_NEAR(real - game, 5.0, 0.1) << run.err;
+    EXPECT_NEAR(real - game, 5.0 - 1.0 / 3, 0.1) << run.err;
 }
 
 TEST(Run, TimeLimitEndsAPlainRunWell) {
