@@ -1,0 +1,4 @@
+#include "platform/sim/Dispatcher.h"
+
+#include <gtest/gtest.h>
+TEST(Dispatcher, Placeholder) {}
