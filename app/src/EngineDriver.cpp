@@ -1,20 +1,28 @@
 #include "app/src/EngineDriver.h"
 
+#include "engine/input/InputSimulator.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/GameObject.h"
 #include "engine/runtime/SceneManager.h"
 
 namespace app {
-
 namespace {
+
 // Touch keys belong to the hero's key table, which this build does not have yet.
 constexpr const char* kNoKeyTable =
     "touch keys are not available: this build has no touch key table";
-constexpr const char* kNoUiInput = "UI input is not available: this build has no UI layer";
+
+// The input layer's messages carry its own tag; the step already says what failed.
+std::string Problem(std::string error) {
+    const std::string tag = "InputSimulator: ";
+    if (error.rfind(tag, 0) == 0) error.erase(0, tag.size());
+    return error.empty() ? "the input was refused" : error;
+}
+
 }  // namespace
 
 std::string EngineDriver::Tap(const std::string& path) {
-    return kNoUiInput;
+    std::string error;
+    return InputSimulator::Tap(path, &error) ? "" : Problem(error);
 }
 
 std::string EngineDriver::KeyDown(const std::string& key) {
@@ -24,7 +32,10 @@ std::string EngineDriver::KeyDown(const std::string& key) {
 void EngineDriver::KeyUp(const std::string& key) {}
 
 std::string EngineDriver::Drag(const std::string& path, double dx, double dy, double seconds) {
-    return kNoUiInput;
+    std::string error;
+    Vector2 delta(static_cast<float>(dx), static_cast<float>(dy));
+    bool done = InputSimulator::Drag(path, delta, static_cast<float>(seconds), &error);
+    return done ? "" : Problem(error);
 }
 
 void EngineDriver::SetBackground(bool inBackground) {
@@ -32,7 +43,7 @@ void EngineDriver::SetBackground(bool inBackground) {
 }
 
 bool EngineDriver::IsActive(const std::string& path) {
-    return GameObject::Find(path) != nullptr;
+    return InputSimulator::Find(path) != nullptr;
 }
 
 std::string EngineDriver::ActiveScene() {

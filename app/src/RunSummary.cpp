@@ -29,9 +29,14 @@ void RunStats::Observe(const nlohmann::json& record) {
     if (*kind == "event") {
         ++events;
     } else if (*kind == "scene") {
-        scenes.push_back(TextField(record, "name"));
-    } else if (*kind == "ad" && TextField(record, "op") == "show") {
-        ++adsShown;
+        std::string name = TextField(record, "name");
+        scenes.push_back(name.empty() ? "?" : name);
+    } else if (*kind == "ad") {
+        // A full-screen ad counts when it opens; banners, medium rectangles and native
+        // panels at each impression.
+        std::string op = TextField(record, "op"), format = TextField(record, "format");
+        bool inline_ = format == "banner" || format == "mrec" || format == "native";
+        if (inline_ ? op == "impression" : op == "opened") ++adsShown;
     }
 }
 

@@ -31,7 +31,7 @@ struct RunStats {
     double realTime = 0;              // real time since start-up
     std::vector<std::string> scenes;  // in load order
     long events = 0;
-    long adsShown = 0;
+    long adsShown = 0;  // full-screen ads opened, impressions of the others
 
     void Observe(const nlohmann::json& record);
     void AddTo(RunSummary& summary) const;

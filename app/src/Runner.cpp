@@ -27,6 +27,7 @@
 #include "engine/system/PlayerPrefs.h"
 #include "engine/system/Random.h"
 #include "engine/system/Trace.h"
+#include "platform/Services.h"
 
 namespace app {
 namespace {
@@ -35,7 +36,7 @@ namespace {
 struct RunInputs {
     Scenario scenario;
     std::optional<std::map<std::string, std::string>> remoteConfig;
-    std::optional<nlohmann::json> profile;
+    platform::Profile profile;
 };
 
 std::optional<RunInputs> LoadInputs(const RunOptions& options, InputError* error) {
@@ -58,9 +59,18 @@ std::optional<RunInputs> LoadInputs(const RunOptions& options, InputError* error
     }
     if (!options.profileFile.empty()) {
         error->file = options.profileFile;
-        inputs.profile = ReadJsonFile(options.profileFile, &error->problem);
-        if (!inputs.profile) return std::nullopt;
+        auto document = ReadJsonFile(options.profileFile, &error->problem);
+        if (!document) return std::nullopt;
+        std::string baseDir = std::filesystem::path(options.profileFile).parent_path().string();
+        auto profile = platform::Profile::FromJson(*document, &error->problem, baseDir);
+        if (!profile) return std::nullopt;
+        inputs.profile = std::move(*profile);
     }
+    // The remote server's texts: the file's, else the profile's own, else the content's.
+    if (inputs.remoteConfig)
+        inputs.profile.remoteConfig.server = *inputs.remoteConfig;
+    else if (inputs.profile.remoteConfig.server.empty())
+        inputs.profile.remoteConfig.server = content::DefaultRemoteConfig();
     return inputs;
 }
 
@@ -209,11 +219,13 @@ int Run(const RunOptions& options, RunInputs& inputs) {
     Random::InitState(options.seed);
     if (options.fresh) PlayerPrefs::DeleteAll();
     content::RegisterContent();
+    auto services = std::make_unique<platform::Services>(inputs.profile);
     SceneManager::LoadScene(content::kFirstScene);
 
     RunLoop loop(options, inputs, console ? &*console : nullptr);
     int code = loop.Play();
     loop.Finish();
+    services.reset();
     if (!options.quiet) std::fputs(loop.Summary().Text().c_str(), consoleOut);
     Engine::Shutdown();
     Trace::SetCapture(false);
