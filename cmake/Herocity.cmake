@@ -22,10 +22,11 @@ endfunction()
 
 # herocity_tests(NAME DEPS dep...): *_test.cpp of the current folder form NAME_tests;
 # *_threads_test.cpp form NAME_threads_tests, labelled "threads" (run again under TSan).
+# Only the folder itself is globbed: a sub-folder with its own CMakeLists is its own program.
 function(herocity_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-  file(GLOB_RECURSE threaded CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_threads_test.cpp)
+  file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(GLOB threaded CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_threads_test.cpp)
   set(plain ${all})
   if(threaded)
     list(REMOVE_ITEM plain ${threaded})
