@@ -1,5 +1,6 @@
 #include "platform/Profile.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -667,10 +668,22 @@ json Profile::ToJson() const {
     json unitsJson = json::object();
     for (const auto& [id, u] : ads.units) unitsJson[id] = UnitJson(u);
     json fetch = json::array();
-    for (const FetchOutcome& o : remoteConfig.fetch)
-        fetch.push_back({{"status", NameOf(kFetchStatusNames, o.status)},
-                         {"reason", NameOf(kFetchReasonNames, o.reason)},
-                         {"task", NameOf(kFetchTaskNames, o.task)}});
+    const std::vector<std::pair<FetchOutcome, const char*>> shorthands = {
+        {FetchOutcome::Success(), "success"},
+        {FetchOutcome::Error(), "error"},
+        {FetchOutcome::Throttled(), "throttled"},
+        {FetchOutcome::Canceled(), "canceled"},
+        {FetchOutcome::Pending(), "pending"}};
+    for (const FetchOutcome& o : remoteConfig.fetch) {
+        auto named = std::find_if(shorthands.begin(), shorthands.end(),
+                                  [&](const auto& s) { return s.first == o; });
+        if (named != shorthands.end())
+            fetch.push_back(named->second);
+        else
+            fetch.push_back({{"status", NameOf(kFetchStatusNames, o.status)},
+                             {"reason", NameOf(kFetchReasonNames, o.reason)},
+                             {"task", NameOf(kFetchTaskNames, o.task)}});
+    }
     const attribution::Attribution& a = attribution.attribution;
     json sdkObject = nullptr;
     if (attribution.sdkObject)

@@ -25,7 +25,8 @@ struct DeviceProfile {
     enum class Plugin { Available, Missing, NoInstance };
 
     std::string androidId = "5f1d3c9a7b2e4d60";
-    float density = 2.75f;
+    // The display density the bridge reports; 0: the engine screen's (dpi / 160).
+    float density = 0;
     // The phone's local time when the app starts; local now = this + real time since start.
     device::LocalDateTime localTimeAtStart{2025, 1, 6, 20, 30, 0};
     // False: the engine's player class has no current activity.

@@ -8,6 +8,7 @@
 #include "platform/sim/Context.h"
 #include "platform/sim/EngineLink.h"
 #include "platform/sim/Log.h"
+#include "platform/sim/ScreenInfo.h"
 #include "platform/sim/Simulations.h"
 
 namespace platform {
@@ -40,6 +41,7 @@ Services::Services(Profile profile, Options options) : core_(std::make_shared<Co
     const int notificationsLane = d.AddLane("notifications");
     const int reviewLane = d.AddLane("review");
 
+    if (profile.device.density <= 0) profile.device.density = detail::ScreenDensity();
     auto runtime = std::make_shared<detail::Runtime>(d, hooks, profile.device.localTimeAtStart);
     auto context = std::make_shared<detail::Context>();
     context->runtime = runtime;

@@ -1,17 +1,11 @@
 #include "platform/sim/Log.h"
 
-#include <cstdio>
+#include "engine/system/Debug.h"
 
 namespace platform::detail {
 
-void Log(const std::string& text) {
-    std::fprintf(stderr, "%s\n", text.c_str());
-}
-void LogWarning(const std::string& text) {
-    std::fprintf(stderr, "%s\n", text.c_str());
-}
-void LogError(const std::string& text) {
-    std::fprintf(stderr, "%s\n", text.c_str());
-}
+void Log(const std::string& text) { Debug::Log(text); }
+void LogWarning(const std::string& text) { Debug::LogWarning(text); }
+void LogError(const std::string& text) { Debug::LogError(text); }
 
 }  // namespace platform::detail

@@ -1,5 +1,7 @@
 #include "platform/sim/Runtime.h"
 
+#include "engine/system/Trace.h"
+
 namespace platform::detail {
 
 Runtime::Runtime(Dispatcher dispatcher, Hooks hooks, device::LocalDateTime localTimeAtStart)
@@ -25,14 +27,14 @@ void Runtime::SetApplicationPaused(bool paused) const {
 }
 
 void Runtime::Trace(const std::string& kind, nlohmann::json fields) const {
-    if (!Alive()) return;
-    (void)kind;
-    (void)fields;
+    if (!Alive() || !::Trace::Enabled()) return;
+    ::Trace::Write(kind, std::move(fields));
 }
 
 void Runtime::TraceAd(const std::string& op, const std::string& format, const std::string& unit,
                       const std::string& placement, double value, const std::string& currency,
                       nlohmann::json extra) const {
+    if (!Alive() || !::Trace::Enabled()) return;
     extra["op"] = op;
     extra["format"] = format;
     extra["unit"] = unit;

@@ -5,5 +5,7 @@ namespace platform::detail {
 
 int ScreenWidthPixels();
 int ScreenHeightPixels();
+// The engine screen's density (dpi / 160).
+float ScreenDensity();
 
 }  // namespace platform::detail
