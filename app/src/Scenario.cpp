@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -76,6 +77,15 @@ std::string Path(const json& value, const std::string& key) {
         throw StepError{fmt::format(
             "\"{}\" is not a hierarchy path like \"Canvas/Title/Button\": \"{}\"", key, path)};
     return path;
+}
+
+std::string TouchKey(const json& value, const std::string& key) {
+    std::string name = Text(value, key);
+    const auto& names = TouchKeyNames();
+    if (std::find(names.begin(), names.end(), name) != names.end()) return name;
+    std::string known;
+    for (const std::string& n : names) known += (known.empty() ? "" : ", ") + n;
+    throw StepError{fmt::format("\"{}\": unknown touch key \"{}\" (keys: {})", key, name, known)};
 }
 
 Condition ParseCondition(ConditionKind kind, const std::string& target, const std::string& key) {
@@ -156,10 +166,10 @@ ScenarioStep ParseStep(const json& object) {
             step.target = Path(value, "tap");
             break;
         case StepAction::Press:
-            step.target = Text(value, "press");
+            step.target = TouchKey(value, "press");
             break;
         case StepAction::Hold:
-            step.target = Text(value, "hold");
+            step.target = TouchKey(value, "hold");
             if (!object.contains("for")) throw StepError{"a hold needs \"for\" (seconds)"};
             step.seconds = Seconds(object["for"], "for", false);
             break;
@@ -238,6 +248,14 @@ std::string ScenarioStep::Describe() const {
             break;
     }
     return fmt::format("step {} ({})", number, what);
+}
+
+const std::vector<std::string>& TouchKeyNames() {
+    static const std::vector<std::string> names{"ATTACK", "JUMP",  "SWING",      "HOOK",   "ROLL",
+                                                "CROUCH", "KICK",  "EXIT_CLIMB", "SKILL1", "SKILL2",
+                                                "FLY",    "LAND",  "SPEED",      "SLOW",   "ESCAPE",
+                                                "SHOOT",  "LASER", "LEFT",       "RIGHT",  "UP"};
+    return names;
 }
 
 bool IsValidHierarchyPath(const std::string& path) {

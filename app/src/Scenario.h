@@ -51,6 +51,9 @@ struct ScenarioParse {
 // Parses and validates a scenario's JSON text. Never throws.
 ScenarioParse ParseScenario(const std::string& text, const std::string& source);
 
+// The touch keys a press or hold may name, in the key table's order (index = key number).
+const std::vector<std::string>& TouchKeyNames();
+
 // True when `path` is a well-formed hierarchy path ("Canvas/Title/TapToStart"; a leading
 // "/" anchors it at a scene root).
 bool IsValidHierarchyPath(const std::string& path);

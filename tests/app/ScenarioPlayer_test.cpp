@@ -83,12 +83,12 @@ TEST(ScenarioPlayer, WaitsBlockAndAfterCountsFromTheLastWait) {
     FakeDriver driver;
     ScenarioPlayer player(Parse(R"([
         {"at": 0, "wait_for": "scene:menu"},
-        {"after": 0.5, "press": "A"},
-        {"at": 0.2, "press": "B"},
+        {"after": 0.5, "press": "ATTACK"},
+        {"at": 0.2, "press": "JUMP"},
         {"after": 0, "wait_for": "event:go"},
-        {"after": 0.2, "press": "C"},
+        {"after": 0.2, "press": "SWING"},
         {"at": 3, "background": 1},
-        {"after": 0.3, "press": "D"}
+        {"after": 0.3, "press": "HOOK"}
     ])"),
                           driver);
     Play(player, driver, 10, [&](double now) {
@@ -96,10 +96,11 @@ TEST(ScenarioPlayer, WaitsBlockAndAfterCountsFromTheLastWait) {
         if (now > 1.95 && now < 2.05) player.Observe({{"kind", "event"}, {"name", "go"}});
     });
     EXPECT_TRUE(player.Finished());
-    // B's time has passed while the first wait blocked: it starts right after A.
-    EXPECT_THAT(driver.calls, ElementsAre("1.5 down A", "1.5 down B", "1.6 up A", "1.6 up B",
-                                          "2.2 down C", "2.3 up C", "3.0 background",
-                                          "4.0 foreground", "4.3 down D", "4.4 up D"));
+    // JUMP's time has passed while the first wait blocked: it starts right after ATTACK.
+    EXPECT_THAT(driver.calls,
+                ElementsAre("1.5 down ATTACK", "1.5 down JUMP", "1.6 up ATTACK", "1.6 up JUMP",
+                            "2.2 down SWING", "2.3 up SWING", "3.0 background", "4.0 foreground",
+                            "4.3 down HOOK", "4.4 up HOOK"));
 }
 
 TEST(ScenarioPlayer, EventWaitsCountEventsSinceTheLastWaitExpectsSinceStartUp) {

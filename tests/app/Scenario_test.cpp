@@ -76,6 +76,8 @@ TEST(Scenario, RejectsBadInputWithOneLineNamingTheStep) {
         {R"([{"at": 1, "tap": "Canvas/"}])", "is not a hierarchy path"},
         {R"([{"at": 1, "tap": "/"}])", "is not a hierarchy path"},
         {R"([{"at": 1, "hold": "FLY"}])", "a hold needs \"for\""},
+        {R"([{"at": 1, "press": "fly"}])", "\"press\": unknown touch key \"fly\" (keys: ATTACK,"},
+        {R"([{"at": 1, "hold": "MAX", "for": 1}])", "unknown touch key \"MAX\""},
         {R"([{"at": 1, "hold": "FLY", "for": 0}])", "\"for\" must be more than zero seconds"},
         {R"([{"at": 1, "drag": "A"}])", "a drag needs \"delta\": [x, y]"},
         {R"([{"at": 1, "drag": "A", "delta": [1]}])", "a drag needs \"delta\""},

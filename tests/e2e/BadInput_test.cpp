@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/e2e/HerocityProcess.h"
@@ -22,6 +23,8 @@ TEST(BadInput, EndsWithExitCodeTwoAndOneLineNamingTheFile) {
     herocity.Write("remote.json", R"(["not", "an", "object"])");
     herocity.Write("profile.json", "{ nope");
     herocity.Write("good.json", R"([{"at": 0.5, "quit": true}])");
+    herocity.Write("bad_key.json", R"([{"at": 1, "press": "FLYY"}])");
+    herocity.Write("store.json", "[1, 2]");
     const BadInputCase cases[] = {
         {{"--bogus"}, "herocity: The following argument was not expected: --bogus (see --help)"},
         {{"--fps", "0"}, "herocity: --fps: Value 0 not in range 1 to 1000 (see --help)"},
@@ -34,10 +37,18 @@ TEST(BadInput, EndsWithExitCodeTwoAndOneLineNamingTheFile) {
         {{"--scenario", "disorder.json"},
          "herocity: disorder.json: step 2: \"at\": 1 is earlier than step 1's 5; steps go in "
          "order of \"at\""},
+        {{"--scenario", "bad_key.json"},
+         "herocity: bad_key.json: step 1: \"press\": unknown touch key \"FLYY\" (keys: "
+         "ATTACK, JUMP, SWING, HOOK, ROLL, CROUCH, KICK, EXIT_CLIMB, SKILL1, SKILL2, FLY, LAND, "
+         "SPEED, SLOW, ESCAPE, SHOOT, LASER, LEFT, RIGHT, UP)"},
         {{"--scenario", "good.json", "--remote-config", "remote.json"},
          "herocity: remote.json: must be a JSON object of remote keys to texts"},
         {{"--scenario", "good.json", "--profile", "profile.json"},
          "herocity: profile.json: invalid JSON: parse error at line 1, column 4: "},
+        {{"--scenario", "good.json", "--prefs", "store.json"},
+         "herocity: store.json: is not a preference store (a JSON object)"},
+        {{"--scenario", "good.json", "--prefs", "bad_json.json"},
+         "herocity: bad_json.json: invalid JSON: parse error at line 1, column 19: "},
         {{"--scenario", "good.json", "--trace", "no_such_folder/trace.jsonl"},
          "herocity: no_such_folder/trace.jsonl: cannot be opened for writing: No such file or "
          "directory"},
@@ -48,8 +59,10 @@ TEST(BadInput, EndsWithExitCodeTwoAndOneLineNamingTheFile) {
             args.push_back("--trace");
             args.push_back("trace.jsonl");
         }
-        args.push_back("--prefs");
-        args.push_back("prefs.json");
+        if (std::find(args.begin(), args.end(), "--prefs") == args.end()) {
+            args.push_back("--prefs");
+            args.push_back("prefs.json");
+        }
         HerocityRun run = herocity.Run(args);
         EXPECT_EQ(run.exitCode, 2) << c.message;
         EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
@@ -61,6 +74,9 @@ TEST(BadInput, EndsWithExitCodeTwoAndOneLineNamingTheFile) {
         EXPECT_FALSE(std::filesystem::exists(herocity.Dir() / "trace.jsonl")) << c.message;
         EXPECT_FALSE(std::filesystem::exists(herocity.Dir() / "prefs.json")) << c.message;
     }
+    // A bad store file named on the command line is left as it was.
+    EXPECT_TRUE(std::filesystem::exists(herocity.Dir() / "store.json"));
+    EXPECT_FALSE(std::filesystem::exists(herocity.Dir() / "store.json.corrupt-1"));
 }
 
 TEST(BadInput, HelpListsTheOptionsAndExitsWell) {
