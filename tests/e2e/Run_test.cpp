@@ -61,6 +61,13 @@ TEST(Run, FailedStepsEndWithExitCodeOneNamingTheStep) {
         {R"([{"at": 0, "wait_for": "scene:scene_menu"}, {"after": 0, "tap": "Canvas/Nothing"}])",
          {},
          "herocity: s.json: step 2 (tap Canvas/Nothing): "},
+        // The first drag lands on the button and runs its course; the second finds nothing.
+        {R"([{"at": 0, "wait_for": "active:Canvas/Title/TapToStart"},
+             {"after": 0.2, "drag": "Canvas/Title/TapToStart", "delta": [30, 0], "for": 0.3},
+             {"after": 0.6, "drag": "Canvas/Title/Nothing", "delta": [0, 10]}])",
+         {},
+         "herocity: s.json: step 3 (drag Canvas/Title/Nothing by [0, 10]): no active object at "
+         "\"Canvas/Title/Nothing\""},
         {R"([{"at": 0.5, "wait_for": "active:Canvas/Title", "timeout": 1}])",
          {},
          "herocity: s.json: step 1 (wait_for active:Canvas/Title): timed out after 1 s"},
@@ -107,6 +114,22 @@ TEST(Run, TraceToStandardOutputAndBackgroundTime) {
     auto [game, real] = GameAndRealTime(run.err);
     EXPECT_NEAR(real, 3.0 + 1 + 5 + 1, 0.1) << run.err;
     EXPECT_NEAR(real - game, 5.0 - 1.0 / 3, 0.1) << run.err;
+}
+
+TEST(Run, AnUnreadableDefaultStoreIsMovedAsideAndTheRunGoesOn) {
+    HerocityProcess herocity;
+    std::filesystem::path store = herocity.Dir() / ".local/share/herocity/persistent/prefs.json";
+    std::filesystem::create_directories(store.parent_path());
+    herocity.Write(".local/share/herocity/persistent/prefs.json", "{ not json");
+    herocity.Write("s.json", R"([{"at": 0.5, "quit": true}])");
+    HerocityRun run = herocity.Run({"--scenario", "s.json", "--trace", "t.jsonl", "--trace-log"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Error: PlayerPrefs: cannot read"), std::string::npos) << run.out;
+    auto logs = OfKind(herocity.ReadTrace((herocity.Dir() / "t.jsonl").string()), "log");
+    ASSERT_FALSE(logs.empty());
+    EXPECT_EQ(logs[0].value("level", ""), "error");
+    EXPECT_NE(logs[0].value("text", "").find("moved it to"), std::string::npos) << logs[0];
+    EXPECT_TRUE(std::filesystem::exists(store.string() + ".corrupt-1"));
 }
 
 TEST(Run, TimeLimitEndsAPlainRunWell) {
