@@ -1,5 +1,6 @@
 // Reads the runner's input files (scenario, remote configuration, services profile) and
 // checks them before anything runs, so bad input stops the run with one clear line.
+// Depends on Scenario and nlohmann-json.
 #pragma once
 
 #include <map>

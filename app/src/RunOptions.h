@@ -1,5 +1,5 @@
 // The runner's command line: every option of `herocity`, parsed with CLI11.
-// Depends on nothing of the game.
+// Depends on CLI11 and nothing of the game.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,6 @@
 // The summary printed at the end of a run: labelled lines, the runner's own (time, frames,
 // scenes, events, ads) from RunStats, then those of the game's contributors.
+// Depends on nlohmann-json (trace records) and fmt.
 #pragma once
 
 #include <functional>

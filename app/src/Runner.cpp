@@ -1,14 +1,13 @@
 #include "app/src/Runner.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <optional>
-
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <thread>
 
 #include "app/src/ConsoleLog.h"
