@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
 
 #include "tests/e2e/HerocityProcess.h"
 
@@ -16,10 +16,12 @@ std::vector<std::string> Names(const std::vector<nlohmann::json>& records) {
 
 // "game time  X s (real Y s)" of the summary.
 std::pair<double, double> GameAndRealTime(const std::string& out) {
-    std::smatch match;
-    std::regex line(R"(game time\s+([0-9.]+) s \(real ([0-9.]+) s\))");
-    if (!std::regex_search(out, match, line)) return {-1, -1};
-    return {std::stod(match[1]), std::stod(match[2])};
+    auto at = out.find("game time");
+    double game = -1, real = -1;
+    if (at == std::string::npos ||
+        std::sscanf(out.c_str() + at, "game time %lf s (real %lf s)", &game, &real) != 2)
+        return {-1, -1};
+    return {game, real};
 }
 
 TEST(Run, DefaultScenarioPlaysAFirstRunToTheGameplayScene) {
