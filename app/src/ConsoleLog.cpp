@@ -25,10 +25,11 @@ std::string TextField(const nlohmann::json& record, const char* key) {
 
 }  // namespace
 
-ConsoleLog::ConsoleLog(LogLevel level, std::FILE* out) : level_(level), out_(out) {
-    if (level_ == LogLevel::Off) return;
-    listener_ = Debug::AddListener(
-        [this](LogType type, const std::string& text) { Write(LevelOf(type), text); });
+ConsoleLog::ConsoleLog(LogLevel level, std::FILE* out) : sink_(new Sink{level, out, {}}) {
+    if (level == LogLevel::Off) return;
+    listener_ = Debug::AddListener([sink = sink_](LogType type, const std::string& text) {
+        sink->Write(LevelOf(type), text);
+    });
 }
 
 ConsoleLog::~ConsoleLog() {
@@ -47,7 +48,7 @@ std::string ConsoleLog::Format(LogLevel level, const std::string& text) {
 }
 
 void ConsoleLog::Info(const std::string& line) {
-    Write(LogLevel::Info, line);
+    sink_->Write(LogLevel::Info, line);
 }
 
 void ConsoleLog::Record(const nlohmann::json& record) {
@@ -66,12 +67,12 @@ void ConsoleLog::Record(const nlohmann::json& record) {
     }
 }
 
-void ConsoleLog::Write(LogLevel level, const std::string& text) {
-    if (level_ == LogLevel::Off || level < level_) return;
-    std::string line = Format(level, text) + "\n";
-    std::lock_guard lock(mutex_);
-    std::fputs(line.c_str(), out_);
-    std::fflush(out_);
+void ConsoleLog::Sink::Write(LogLevel lineLevel, const std::string& text) {
+    if (level == LogLevel::Off || lineLevel < level) return;
+    std::string line = Format(lineLevel, text) + "\n";
+    std::lock_guard lock(mutex);
+    std::fputs(line.c_str(), out);
+    std::fflush(out);
 }
 
 }  // namespace app

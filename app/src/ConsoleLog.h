@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -29,11 +30,15 @@ public:
     static std::string Format(LogLevel level, const std::string& text);
 
 private:
-    void Write(LogLevel level, const std::string& text);
+    // Shared with the log listener: a thread may still be in it after the console is gone.
+    struct Sink {
+        LogLevel level;
+        std::FILE* out;
+        std::mutex mutex;
+        void Write(LogLevel lineLevel, const std::string& text);
+    };
 
-    LogLevel level_;
-    std::FILE* out_;
-    std::mutex mutex_;
+    std::shared_ptr<Sink> sink_;
     int listener_ = -1;
 };
 
