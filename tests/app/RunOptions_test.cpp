@@ -51,12 +51,17 @@ TEST(RunOptions, HelpListsEveryOption) {
          {"--scenario", "--remote-config", "--profile", "--prefs", "--fresh", "--trace",
           "--trace-log", "--fps", "--realtime", "--seed", "--log", "--quiet", "--seconds"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
+    // Values are named as in the usage, not by their C++ types.
+    for (const char* synopsis :
+         {"--scenario FILE", "--fps N=60", "--log LEVEL=info", "--seconds S"})
+        EXPECT_NE(help.output.find(synopsis), std::string::npos) << synopsis;
 }
 
 TEST(RunOptions, BadOptionsGiveExitCodeTwoAndOneLine) {
     const std::vector<std::vector<const char*>> cases = {
-        {"--bogus"},         {"--fps", "0"}, {"--fps", "fast"}, {"--log", "loud"},
-        {"--seconds", "-1"}, {"--scenario"}, {"stray"},
+        {"--bogus"},          {"--fps", "0"},      {"--fps", "fast"},
+        {"--log", "loud"},    {"--seconds", "-1"}, {"--seconds", "1x"},
+        {"--seconds", "inf"}, {"--scenario"},      {"stray"},
     };
     for (const auto& args : cases) {
         CommandLine result = Parse(args);
