@@ -254,3 +254,33 @@ TEST_F(EventSystemTest, AThrowingHandlerIsReportedAndThePressStillEndsInAClick) 
 }
 
 }  // namespace
+
+namespace {
+
+// Records, in its frame update, the frame in which a press reached the button's handler.
+class PressWatcher : public MonoBehaviour, public IPointerDownHandler {
+public:
+    int presses = 0;
+    int pressFrame = -1, seenInUpdateFrame = -1;
+    void OnPointerDown(PointerEventData&) override {
+        ++presses;
+        pressFrame = Time::frameCount();
+    }
+    void Update() override {
+        if (presses > 0 && seenInUpdateFrame < 0) seenInUpdateFrame = Time::frameCount();
+    }
+};
+
+TEST_F(EventSystemTest, PointerEventsArriveOncePerFrameBeforeTheFrameUpdates) {
+    Image* key = MakeImage("Key", canvas->transform(), {200, 200});
+    auto* watcher = key->gameObject()->AddComponent<PressWatcher>();
+    StepFrames(1);
+    ASSERT_TRUE(InputSimulator::PointerDown("Canvas/Key"));
+    StepFrames(1, 0.1f);  // several fixed steps in this frame, one input point
+    EXPECT_EQ(watcher->presses, 1);
+    EXPECT_EQ(watcher->seenInUpdateFrame, watcher->pressFrame);
+    StepFrames(3, 0.1f);
+    EXPECT_EQ(watcher->presses, 1) << "a held finger is pressed once";
+}
+
+}  // namespace
