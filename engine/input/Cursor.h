@@ -10,6 +10,6 @@ public:
     static void visible(bool value);
     static CursorLockMode lockState();
     static void lockState(CursorLockMode mode);
-    // Shown and free again (the engine does this at boot).
+    // Shown and free again (the engine does this at shutdown).
     static void Reset();
 };

@@ -75,7 +75,7 @@ public:
 
     // True while a drag or held pointer runs or injected input waits for a frame.
     static bool Busy();
-    // Drops running gestures and held pointers (the engine does this at boot).
+    // Drops running gestures and held pointers (the engine does this at shutdown).
     static void Reset();
 };
 
