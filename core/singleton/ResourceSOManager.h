@@ -14,6 +14,7 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Resources.h"
 #include "engine/runtime/ScriptableObject.h"
+#include "engine/system/Debug.h"
 
 template <class T>
 class ResourceSOManager : public ScriptableObject {
