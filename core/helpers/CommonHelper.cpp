@@ -8,6 +8,9 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/system/ColorUtility.h"
+#include "engine/system/Debug.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/CanvasGroup.h"
 
 void CommonHelper::ActiveObject(Object* obj, bool active) {
     if (auto* go = dynamic_cast<GameObject*>(obj)) {
@@ -15,6 +18,41 @@ void CommonHelper::ActiveObject(Object* obj, bool active) {
     } else if (auto* component = dynamic_cast<Component*>(obj)) {
         component->gameObject()->SetActive(active);
     }
+}
+
+void CommonHelper::ShowButtonTween(Object* obj, float time) {
+    auto* component = dynamic_cast<Component*>(obj);
+    if (!component) return;
+    ShowObject(component);
+    Transform* t = component->transform();
+    t->localScale(Vector3::zero);
+    Tweens::Scale(t, Vector3::one, time)->SetUpdate(true);
+}
+
+void CommonHelper::HideButtonTween(Object* obj) {
+    auto* component = dynamic_cast<Component*>(obj);
+    if (!component) return;
+    Tweens::Scale(component->transform(), Vector3::zero, 0.2f);
+}
+
+void CommonHelper::ActiveCvg(CanvasGroup* group) {
+    if (!group) {
+        Debug::LogError("CommonHelper::ActiveCvg: no canvas group given");
+        return;
+    }
+    group->interactable(true);
+    group->blocksRaycasts(true);
+    group->alpha(1.0f);
+}
+
+void CommonHelper::HideCvg(CanvasGroup* group) {
+    if (!group) {
+        Debug::LogError("CommonHelper::HideCvg: no canvas group given");
+        return;
+    }
+    group->interactable(false);
+    group->blocksRaycasts(false);
+    group->alpha(0.0f);
 }
 
 std::string CommonHelper::ColorToHex(const Color& color) {
