@@ -35,24 +35,27 @@ void CommonHelper::HideButtonTween(Object* obj) {
     Tweens::Scale(component->transform(), Vector3::zero, 0.2f);
 }
 
-void CommonHelper::ActiveCvg(CanvasGroup* group) {
+namespace {
+
+// Both switches of a canvas group: interactable, blocking rays and opaque, or none of these.
+void SwitchGroup(CanvasGroup* group, bool on, const char* operation) {
     if (!group) {
-        Debug::LogError("CommonHelper::ActiveCvg: no canvas group given");
+        Debug::LogError("CommonHelper::{}: no canvas group given", operation);
         return;
     }
-    group->interactable(true);
-    group->blocksRaycasts(true);
-    group->alpha(1.0f);
+    group->interactable(on);
+    group->blocksRaycasts(on);
+    group->alpha(on ? 1.0f : 0.0f);
+}
+
+}  // namespace
+
+void CommonHelper::ActiveCvg(CanvasGroup* group) {
+    SwitchGroup(group, true, "ActiveCvg");
 }
 
 void CommonHelper::HideCvg(CanvasGroup* group) {
-    if (!group) {
-        Debug::LogError("CommonHelper::HideCvg: no canvas group given");
-        return;
-    }
-    group->interactable(false);
-    group->blocksRaycasts(false);
-    group->alpha(0.0f);
+    SwitchGroup(group, false, "HideCvg");
 }
 
 std::string CommonHelper::ColorToHex(const Color& color) {
