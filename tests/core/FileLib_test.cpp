@@ -40,8 +40,10 @@ class FileLibTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        root_ = std::filesystem::path(testing::TempDir()) / "filelib_test";
-        std::filesystem::remove_all(root_);
+        root_ = std::filesystem::path(testing::TempDir()) /
+                (std::string("filelib_") +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_, ec_);
         Application::SetRootPath(root_.string());
         WebRequest::Reset();
         host_ = GameObject::Create("Host")->AddComponent<Host>();
@@ -49,10 +51,11 @@ protected:
     void TearDown() override {
         WebRequest::Reset();
         Application::Reset();
-        std::filesystem::remove_all(root_);
+        std::filesystem::remove_all(root_, ec_);
         EngineTest::TearDown();
     }
     std::filesystem::path root_;
+    std::error_code ec_;
     Host* host_ = nullptr;
 };
 
