@@ -48,7 +48,9 @@ void CameraFollow::LateUpdate() {
         }
     } else if (state_ == State::Cancelling) {
         cancelElapsed_ += Time::deltaTime();
-        GoHome(cancelElapsed_ / cancelDuration_);
+        // Frame times summed in float fall just short of the duration; a hair counts as done.
+        float t = cancelElapsed_ / cancelDuration_;
+        GoHome(t > 0.99999f ? 1.0f : t);
     }
 }
 
