@@ -1,5 +1,30 @@
-// Engine runtime entry point (placeholder until the runtime lands).
+// The engine in one include: objects and components, lifecycle, frame loop, time, routines,
+// named calls, events, scenes, resources, math, log and trace. Depends on all of engine/.
 #pragma once
-namespace engine_boot {
-int Version();
-}
+
+#include "engine/math/Color.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
+#include "engine/runtime/Behaviour.h"
+#include "engine/runtime/ClassRegistry.h"
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Coroutine.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/EngineModule.h"
+#include "engine/runtime/Event.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/Object.h"
+#include "engine/runtime/Ref.h"
+#include "engine/runtime/Resources.h"
+#include "engine/runtime/Scene.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/runtime/ScriptableObject.h"
+#include "engine/runtime/Time.h"
+#include "engine/runtime/Transform.h"
+#include "engine/system/Debug.h"
+#include "engine/system/Trace.h"

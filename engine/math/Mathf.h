@@ -9,6 +9,14 @@ namespace engine::detail {
 // The frame's delta time used by SmoothDamp when the caller gives none; the frame loop sets it.
 float DefaultDeltaTime();
 void SetDefaultDeltaTime(float dt);
+
+// A whole-valued float as an int, clamped to the int range (NaN gives 0).
+constexpr int SaturatingInt(float whole) {
+    if (!(whole == whole)) return 0;
+    if (whole >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (whole < -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(whole);
+}
 }  // namespace engine::detail
 
 struct Mathf {
@@ -41,11 +49,12 @@ struct Mathf {
     static float Log10(float f) { return std::log10(f); }
     static float Floor(float f) { return std::floor(f); }
     static float Ceil(float f) { return std::ceil(f); }
-    static int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
-    static int CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
+    // The *ToInt conversions saturate at the int range; NaN gives 0.
+    static int FloorToInt(float f) { return engine::detail::SaturatingInt(std::floor(f)); }
+    static int CeilToInt(float f) { return engine::detail::SaturatingInt(std::ceil(f)); }
     // Rounds to the nearest integer; halves go to the even neighbour (2.5 -> 2, 3.5 -> 4).
     static float Round(float f);
-    static int RoundToInt(float f) { return static_cast<int>(Round(f)); }
+    static int RoundToInt(float f) { return engine::detail::SaturatingInt(Round(f)); }
     // 1 for zero and positive values, -1 for negative ones.
     static float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
 

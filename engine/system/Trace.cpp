@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/system/Debug.h"
+#include "engine/system/SystemClock.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void Trace::Write(const std::string& kind, nlohmann::json fields) {
 }
 
 void Trace::SetNow(double realtimeSinceStartup, long frame) {
+    engine::detail::SetSystemNow(realtimeSinceStartup);
     std::lock_guard lock(State().mutex);
     State().now = realtimeSinceStartup;
     State().frame = frame;

@@ -1,0 +1,331 @@
+#include "engine/system/PlayerPrefs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/system/Debug.h"
+#include "engine/system/JsonUtility.h"
+#include "engine/system/Trace.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+struct Store {
+    std::mutex mutex;
+    std::string path;
+    std::map<std::string, Value> values;
+    bool dirty = false;
+};
+
+Store& S() {
+    static Store store;
+    return store;
+}
+
+// File form: {"ints": {...}, "floats": {...}, "strings": {...}}. Floats are JSON numbers in
+// their shortest round-tripping text; the non-finite ones are the texts "NaN", "Infinity" and
+// "-Infinity". Nothing depends on the C locale.
+nlohmann::json FloatToJson(float f) {
+    if (std::isnan(f)) return "NaN";
+    if (std::isinf(f)) return f > 0 ? "Infinity" : "-Infinity";
+    return engine::detail::FloatForJson(f);
+}
+
+bool FloatFromJson(const nlohmann::json& j, float& out) {
+    if (j.is_number()) {
+        out = static_cast<float>(j.get<double>());
+        return true;
+    }
+    if (!j.is_string()) return false;
+    const auto& s = j.get_ref<const std::string&>();
+    if (s == "NaN")
+        out = std::nanf("");
+    else if (s == "Infinity")
+        out = INFINITY;
+    else if (s == "-Infinity")
+        out = -INFINITY;
+    else
+        return false;
+    return true;
+}
+
+std::string Serialize(const std::map<std::string, Value>& values) {
+    nlohmann::ordered_json doc = {{"ints", nlohmann::ordered_json::object()},
+                                  {"floats", nlohmann::ordered_json::object()},
+                                  {"strings", nlohmann::ordered_json::object()}};
+    for (const auto& [key, value] : values) {
+        if (auto* i = std::get_if<int>(&value))
+            doc["ints"][key] = *i;
+        else if (auto* f = std::get_if<float>(&value))
+            doc["floats"][key] = FloatToJson(*f);
+        else
+            doc["strings"][key] = std::get<std::string>(value);
+    }
+    return doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+// Parses the file's text; false on anything that is not the store's form.
+bool Deserialize(const std::string& text, std::map<std::string, Value>& out, std::string& why) {
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        why = e.what();
+        return false;
+    }
+    if (!doc.is_object()) {
+        why = "not a JSON object";
+        return false;
+    }
+    std::map<std::string, Value> values;
+    for (const char* section : {"ints", "floats", "strings"}) {
+        auto it = doc.find(section);
+        if (it == doc.end()) continue;
+        if (!it->is_object()) {
+            why = fmt::format("\"{}\" is not an object", section);
+            return false;
+        }
+        for (const auto& [key, v] : it->items()) {
+            std::string name(section);
+            if (name == "ints" && v.is_number_integer() && !v.is_number_unsigned() &&
+                std::in_range<int>(v.get<std::int64_t>())) {
+                values[key] = static_cast<int>(v.get<std::int64_t>());
+            } else if (name == "ints" && v.is_number_unsigned() &&
+                       v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX)) {
+                values[key] = static_cast<int>(v.get<std::uint64_t>());
+            } else if (name == "floats") {
+                float f;
+                if (!FloatFromJson(v, f)) {
+                    why = fmt::format("float \"{}\" is not a number", key);
+                    return false;
+                }
+                values[key] = f;
+            } else if (name == "strings" && v.is_string()) {
+                values[key] = v.get<std::string>();
+            } else {
+                why = fmt::format("value of \"{}\" in \"{}\" has the wrong type", key, section);
+                return false;
+            }
+        }
+    }
+    out = std::move(values);
+    return true;
+}
+
+// Moves a bad file out of the way so the next save does not overwrite what is left of it.
+// Returns the error line to log.
+std::string MoveAside(const std::string& path, const std::string& why) {
+    std::error_code ec;
+    for (int n = 1; n < 10000; ++n) {
+        std::string aside = fmt::format("{}.corrupt-{}", path, n);
+        if (fs::exists(aside, ec) || fs::is_symlink(aside, ec)) continue;
+        fs::rename(path, aside, ec);
+        if (ec)
+            return fmt::format(
+                "PlayerPrefs: cannot read {} ({}) nor move it aside ({}); starting from defaults",
+                path, why, ec.message());
+        return fmt::format(
+            "PlayerPrefs: cannot read {} ({}); moved it to {} and started from defaults", path, why,
+            aside);
+    }
+    return fmt::format("PlayerPrefs: cannot read {} ({}); starting from defaults", path, why);
+}
+
+// Loads the bound file into memory; returns an error line to log, or "".
+std::string LoadLocked(Store& s) {
+    s.values.clear();
+    s.dirty = false;
+    if (s.path.empty()) return {};
+    std::error_code ec;
+    auto status = fs::status(s.path, ec);
+    if (status.type() == fs::file_type::not_found) return {};  // first run: empty store
+    if (ec || !fs::is_regular_file(status))
+        return MoveAside(s.path, ec ? ec.message() : "not a regular file");
+    std::ifstream in(s.path, std::ios::binary);
+    if (!in) return MoveAside(s.path, std::strerror(errno));
+    std::stringstream buf;
+    buf << in.rdbuf();
+    if (in.bad()) return MoveAside(s.path, "read error");
+    std::string why;
+    if (!Deserialize(buf.str(), s.values, why)) return MoveAside(s.path, why);
+    return {};
+}
+
+// Writes a temporary file beside the target, flushes it to disk and renames it over the target,
+// so a crash leaves either the old or the new file, never a mix.
+bool WriteAtomically(const std::string& path, const std::string& text, std::string& why) {
+    std::string tmp = fmt::format("{}.tmp-{}", path, ::getpid());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    const char* p = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            why = std::strerror(errno);
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        why = std::strerror(errno);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        why = std::strerror(errno);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    fs::path dir = fs::path(path).parent_path();
+    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+// Writes the store; returns an error line to log, or "".
+std::string SaveLocked(Store& s) {
+    if (s.path.empty()) {
+        s.dirty = false;
+        return {};
+    }
+    std::string why;
+    if (!WriteAtomically(s.path, Serialize(s.values), why))
+        return fmt::format("PlayerPrefs: cannot save {}: {}", s.path, why);
+    s.dirty = false;
+    return {};
+}
+
+// Logs outside the store's lock, so a log listener may use the store.
+bool Report(const std::string& error) {
+    if (error.empty()) return true;
+    Debug::LogError(error);
+    return false;
+}
+
+template <class T>
+void Set(const std::string& key, T value, nlohmann::json traced) {
+    {
+        std::lock_guard lock(S().mutex);
+        S().values[key] = std::move(value);
+        S().dirty = true;
+    }
+    Trace::Write("pref", {{"key", key}, {"value", std::move(traced)}});
+}
+
+template <class T>
+T Get(const std::string& key, T defaultValue) {
+    std::lock_guard lock(S().mutex);
+    auto it = S().values.find(key);
+    if (it == S().values.end()) return defaultValue;
+    if (auto* v = std::get_if<T>(&it->second)) return *v;
+    return defaultValue;  // stored under another type
+}
+
+}  // namespace
+
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Set(key, value, value);
+}
+
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Set(key, value, FloatToJson(value));
+}
+
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Set(key, value, value);
+}
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+    return Get(key, defaultValue);
+}
+
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+    return Get(key, defaultValue);
+}
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    return Get(key, defaultValue);
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+    std::lock_guard lock(S().mutex);
+    return S().values.count(key) > 0;
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    std::lock_guard lock(S().mutex);
+    if (S().values.erase(key) > 0) S().dirty = true;
+}
+
+void PlayerPrefs::DeleteAll() {
+    std::lock_guard lock(S().mutex);
+    if (!S().values.empty()) S().dirty = true;
+    S().values.clear();
+}
+
+bool PlayerPrefs::Save() {
+    std::string error;
+    {
+        std::lock_guard lock(S().mutex);
+        error = SaveLocked(S());
+    }
+    return Report(error);
+}
+
+void PlayerPrefs::Configure(const std::string& path) {
+    std::string error;
+    {
+        std::lock_guard lock(S().mutex);
+        S().path = path;
+        error = LoadLocked(S());
+    }
+    Report(error);
+}
+
+bool PlayerPrefs::Flush() {
+    std::string error;
+    {
+        std::lock_guard lock(S().mutex);
+        if (!S().dirty) return true;
+        error = SaveLocked(S());
+    }
+    return Report(error);
+}
+
+std::string PlayerPrefs::path() {
+    std::lock_guard lock(S().mutex);
+    return S().path;
+}
+
+bool PlayerPrefs::HasUnsavedChanges() {
+    std::lock_guard lock(S().mutex);
+    return S().dirty;
+}
