@@ -377,7 +377,12 @@ struct PhysicsWorld::Impl {
         } else {
             float mass = std::max(std::isfinite(s.mass) ? s.mass : 1.0f, 1e-7f);
             btVector3 inertia(0, 0, 0);
-            shape->calculateLocalInertia(mass, inertia);
+            // A lone shape has an exact inertia; the compound's own is only its box's.
+            if (b->solidCount == 1) {
+                b->compound->getChildShape(0)->calculateLocalInertia(mass, inertia);
+            } else {
+                shape->calculateLocalInertia(mass, inertia);
+            }
             rb->setMotionState(nullptr);
             rb->setMassProps(mass, inertia);
         }
@@ -529,6 +534,8 @@ struct PhysicsWorld::Impl {
         e.b = t.b->user;
         e.idA = t.a->id;
         e.idB = t.b->id;
+        e.bodyA = t.a->body ? t.a->body->user : nullptr;
+        e.bodyB = t.b->body ? t.b->body->user : nullptr;
     }
 
     PhysicsShape* ShapeOf(const btCollisionObject* o, int index) const {
@@ -688,7 +695,8 @@ struct PhysicsWorld::Impl {
         QueryFilter filter;
         btTransform from, to;
         const btConvexShape* cast = nullptr;  // none for a ray
-        btVector3 castMin, castMax;           // swept shape's box at its start
+        bool castIsBox = false;
+        btVector3 castMin, castMax;  // swept shape's box at its start
         btVector3 direction;
         float length = 0.0f;
         bool all = false;
@@ -749,7 +757,29 @@ struct PhysicsWorld::Impl {
             r.objectTransform = t;
             btCollisionWorld::objectQuerySingle(cast, from, to, o, shape, t, r, 0.0f);
             if (!r.hit) return;
+            if (castIsBox) Refine(shape, t, r);
             Add(s, r.m_closestHitFraction, V(r.point), V(r.normal.normalized()));
+        }
+
+        // A box meeting a face with an edge or a corner gets an arbitrary normal from the
+        // sweep; the closest points just before the touch give the target's true surface
+        // normal and point.
+        void Refine(const btConvexShape* shape, const btTransform& t, OneSweep& r) const {
+            const float backoff = 1e-2f;
+            float at = r.m_closestHitFraction * length - backoff;
+            btTransform before = from;
+            before.setOrigin(from.getOrigin() + direction * std::max(at, 0.0f));
+            btVoronoiSimplexSolver simplex;
+            btGjkEpaPenetrationDepthSolver epa;
+            btGjkPairDetector gjk(cast, shape, &simplex, &epa);
+            btGjkPairDetector::ClosestPointInput input;
+            input.m_transformA = before;
+            input.m_transformB = t;
+            btPointCollector out;
+            gjk.getClosestPoints(input, out, nullptr);
+            if (!out.m_hasResult || out.m_distance <= 0.0f) return;
+            r.normal = out.m_normalOnBInWorld;
+            r.point = out.m_pointInWorld;
         }
     };
 
@@ -776,6 +806,7 @@ struct PhysicsWorld::Impl {
         if (shapeDesc) {
             qs.emplace(*shapeDesc);
             c.cast = qs->shape;
+            c.castIsBox = shapeDesc->type == ShapeType::Box;
             c.cast->getAabb(btTransform(rot), localMin, localMax);
             c.castMin = localMin + origin;
             c.castMax = localMax + origin;
@@ -956,10 +987,10 @@ Pose PhysicsWorld::BodyPose(const PhysicsBody* body) const {
     return impl_->BodyPose(body);
 }
 
-void PhysicsWorld::SetBodyPose(PhysicsBody* body, const Pose& pose) {
+void PhysicsWorld::SetBodyPose(PhysicsBody* body, const Pose& pose, bool teleport) {
     btTransform t = body->ComTransform(pose);
     body->motion.target = t;
-    if (!body->settings.kinematic) {
+    if (!body->settings.kinematic || teleport) {
         body->rb->setWorldTransform(t);
         body->rb->setInterpolationWorldTransform(t);
         if (body->rb->getBroadphaseHandle()) impl_->world.updateSingleAabb(body->rb.get());
@@ -1218,6 +1249,12 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::TakeEvents(std::vector<ContactEvent>& out) {
     out.clear();
     out.swap(impl_->events);
+}
+
+void PhysicsWorld::DropEventsOf(const void* user) {
+    std::erase_if(impl_->events, [user](const ContactEvent& e) {
+        return e.a == user || e.b == user || e.bodyA == user || e.bodyB == user;
+    });
 }
 
 bool PhysicsWorld::RaycastClosest(const Vector3& origin, const Vector3& direction,

@@ -90,6 +90,8 @@ struct ContactEvent {
     void* b = nullptr;
     int idA = 0;
     int idB = 0;
+    void* bodyA = nullptr;  // users of the bodies the shapes belonged to then, or none
+    void* bodyB = nullptr;
     std::vector<ContactPointInfo> points;
     Vector3 relativeVelocity;  // velocity of b minus velocity of a, taken before the step
 };
@@ -118,8 +120,8 @@ public:
     void* BodyUser(const PhysicsBody* body) const;
     Pose BodyPose(const PhysicsBody* body) const;
     // A dynamic body is placed there at once; a kinematic one moves there during the next step
-    // (so it pushes what lies in its way).
-    void SetBodyPose(PhysicsBody* body, const Pose& pose);
+    // (so it pushes what lies in its way), unless teleported.
+    void SetBodyPose(PhysicsBody* body, const Pose& pose, bool teleport = false);
     Vector3 BodyCenterOfMass(const PhysicsBody* body) const;  // world space
     Vector3 BodyVelocity(const PhysicsBody* body) const;
     void SetBodyVelocity(PhysicsBody* body, const Vector3& v);
@@ -160,6 +162,8 @@ public:
     void Step(float dt);
     // Moves the queued contact events (of steps and of removed shapes) into `out`.
     void TakeEvents(std::vector<ContactEvent>& out);
+    // Forgets queued events that name this shape or body user.
+    void DropEventsOf(const void* user);
 
     // Queries. Rays never hit a shape they start inside. The closest forms of the sweeps skip
     // shapes the swept shape overlaps at its start; the all forms report them at distance 0
