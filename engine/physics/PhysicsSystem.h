@@ -43,6 +43,8 @@ public:
     // Settles which body the collider belongs to and syncs its shape, layer and pose.
     void Sync(Collider* collider);
     void SyncTransforms();
+    // Moves the body to its transform when the transform changed since the last sync.
+    void SyncBody(Rigidbody* body);
     // Sends the queued contact and trigger callbacks (unless already sending them).
     void Dispatch();
 
@@ -55,7 +57,6 @@ public:
     std::vector<PhysicsShape*> shapes;
 
 private:
-    void SyncBody(Rigidbody* body);
     void WriteBack();
     void Deliver(const ContactEvent& e);
     // Rebinds the colliders of the body's subtree after it came or went.

@@ -17,6 +17,14 @@ PhysicsWorld* WorldOf(const engine::detail::PhysicsBody* body) {
     auto* s = PhysicsSystem::Existing();
     return s ? &s->world() : nullptr;
 }
+// The world, after bringing the body up to date with moves of its transform.
+PhysicsWorld* SyncedWorld(const Rigidbody* r, engine::detail::PhysicsBody* body) {
+    if (!body) return nullptr;
+    auto* s = PhysicsSystem::Existing();
+    if (!s) return nullptr;
+    s->SyncBody(const_cast<Rigidbody*>(r));
+    return &s->world();
+}
 ForceKind Kind(ForceMode mode) {
     return static_cast<ForceKind>(static_cast<int>(mode));
 }
@@ -96,12 +104,12 @@ void Rigidbody::freezeRotation(bool value) {
 }
 
 Vector3 Rigidbody::position() const {
-    auto* w = WorldOf(body_);
+    auto* w = SyncedWorld(this, body_);
     return w ? w->BodyPose(body_).position : transform()->position();
 }
 
 Quaternion Rigidbody::rotation() const {
-    auto* w = WorldOf(body_);
+    auto* w = SyncedWorld(this, body_);
     return w ? w->BodyPose(body_).rotation : transform()->rotation();
 }
 
@@ -150,7 +158,8 @@ void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
-    if (auto* w = WorldOf(body_)) w->AddForceAtPosition(body_, force, position, Kind(mode));
+    if (auto* w = SyncedWorld(this, body_))
+        w->AddForceAtPosition(body_, force, position, Kind(mode));
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
@@ -171,7 +180,7 @@ void Rigidbody::AddExplosionForce(float explosionForce, const Vector3& explosion
 }
 
 Vector3 Rigidbody::worldCenterOfMass() const {
-    auto* w = WorldOf(body_);
+    auto* w = SyncedWorld(this, body_);
     return w ? w->BodyCenterOfMass(body_) : transform()->position();
 }
 
