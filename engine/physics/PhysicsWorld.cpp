@@ -184,6 +184,120 @@ struct QueryShape {
     }
 };
 
+// Exact ray tests against the collider shapes, in the shape's own frame: where a unit ray from
+// `o` along `d` enters the shape within `reach`, with the outward normal there. A ray starting
+// inside the shape does not hit it.
+bool RayBox(const btVector3& he, const btVector3& o, const btVector3& d, float reach, float& at,
+            btVector3& normal) {
+    float enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
+    int axis = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) < 1e-12f) {
+            if (o[i] < -he[i] || o[i] > he[i]) return false;
+            continue;
+        }
+        float t0 = (-he[i] - o[i]) / d[i], t1 = (he[i] - o[i]) / d[i];
+        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > enter) {
+            enter = t0;
+            axis = i;
+        }
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    if (axis < 0 || enter < 0.0f || enter > reach) return false;
+    normal = btVector3(0, 0, 0);
+    normal[axis] = d[axis] > 0.0f ? -1.0f : 1.0f;
+    at = enter;
+    return true;
+}
+
+// Entry of a ray into a sphere of radius r around c; false from inside.
+bool RaySphere(const btVector3& c, float r, const btVector3& o, const btVector3& d, float reach,
+               float& at, btVector3& normal) {
+    btVector3 m = o - c;
+    float b = m.dot(d), k = m.length2() - r * r;
+    if (k < 0.0f) return false;
+    float disc = b * b - k;
+    if (disc < 0.0f || b > 0.0f) return false;
+    float t = -b - std::sqrt(disc);
+    if (t < 0.0f) t = 0.0f;
+    if (t > reach || r <= 0.0f) return false;
+    at = t;
+    normal = (m + d * t) / r;
+    return true;
+}
+
+bool RayCapsule(float r, float halfCylinder, int axis, const btVector3& o, const btVector3& d,
+                float reach, float& at, btVector3& normal) {
+    // Inside when nearer than r to the axis segment.
+    float along = std::clamp(o[axis], -halfCylinder, halfCylinder);
+    btVector3 onAxis(0, 0, 0);
+    onAxis[axis] = along;
+    if ((o - onAxis).length2() < r * r) return false;
+    bool found = false;
+    float best = reach;
+    // The side: the ray's part across the axis meets the circle of radius r.
+    btVector3 oc = o, dc = d;
+    oc[axis] = 0.0f;
+    dc[axis] = 0.0f;
+    float a = dc.length2();
+    if (a > 1e-12f) {
+        float b = oc.dot(dc), k = oc.length2() - r * r;
+        float disc = b * b - a * k;
+        if (disc >= 0.0f) {
+            float t = (-b - std::sqrt(disc)) / a;
+            float h = o[axis] + d[axis] * t;
+            if (t >= 0.0f && t <= best && h >= -halfCylinder && h <= halfCylinder) {
+                best = t;
+                normal = (oc + dc * t) / r;
+                found = true;
+            }
+        }
+    }
+    for (float cap : {-halfCylinder, halfCylinder}) {
+        btVector3 c(0, 0, 0);
+        c[axis] = cap;
+        float t = 0.0f;
+        btVector3 n;
+        if (RaySphere(c, r, o, d, best, t, n) && (!found || t < best)) {
+            best = t;
+            normal = n;
+            found = true;
+        }
+    }
+    if (found) at = best;
+    return found;
+}
+
+bool RayShape(const ShapeDesc& desc, const btTransform& t, const btVector3& origin,
+              const btVector3& direction, float reach, float& at, btVector3& normal) {
+    const btMatrix3x3& basis = t.getBasis();
+    btVector3 o = (origin - t.getOrigin()) * basis;  // into the shape's frame
+    btVector3 d = direction * basis;
+    btVector3 n;
+    bool hit = false;
+    switch (desc.type) {
+        case ShapeType::Box:
+            hit = RayBox(btVector3(NonNegative(desc.halfExtents.x), NonNegative(desc.halfExtents.y),
+                                   NonNegative(desc.halfExtents.z)),
+                         o, d, reach, at, n);
+            break;
+        case ShapeType::Sphere:
+            hit = RaySphere(btVector3(0, 0, 0), NonNegative(desc.radius), o, d, reach, at, n);
+            break;
+        case ShapeType::Capsule: {
+            float r = NonNegative(desc.radius);
+            float cylinder = std::max(0.0f, NonNegative(desc.height) - 2.0f * r);
+            int axis = desc.direction == 0 || desc.direction == 2 ? desc.direction : 1;
+            hit = RayCapsule(r, cylinder * 0.5f, axis, o, d, reach, at, n);
+            break;
+        }
+    }
+    if (hit) normal = (basis * n).normalized();
+    return hit;
+}
+
 struct KinematicMotion : btMotionState {
     btTransform target = btTransform::getIdentity();
     void getWorldTransform(btTransform& t) const override { t = target; }
@@ -659,21 +773,6 @@ struct PhysicsWorld::Impl {
         cb.m_lambda_max = dir.dot(to - from);
     }
 
-    struct OneRay : btCollisionWorld::RayResultCallback {
-        btVector3 normal;
-        btTransform objectTransform;
-        bool hit = false;
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r,
-                                 bool normalInWorldSpace) override {
-            m_closestHitFraction = r.m_hitFraction;
-            m_collisionObject = r.m_collisionObject;
-            normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                        : objectTransform.getBasis() * r.m_hitNormalLocal;
-            hit = true;
-            return r.m_hitFraction;
-        }
-    };
-
     struct OneSweep : btCollisionWorld::ConvexResultCallback {
         btVector3 normal, point;
         btTransform objectTransform;
@@ -731,15 +830,13 @@ struct PhysicsWorld::Impl {
             return true;
         }
 
-        void Ray(btCollisionObject* o, PhysicsShape* s, const btConvexShape* shape,
-                 const btTransform& t) {
-            OneRay r;
-            r.m_closestHitFraction = all ? 1.0f : best;
-            r.objectTransform = t;
-            btCollisionWorld::rayTestSingle(from, to, o, shape, t, r);
-            if (!r.hit) return;
-            btVector3 p = from.getOrigin().lerp(to.getOrigin(), r.m_closestHitFraction);
-            Add(s, r.m_closestHitFraction, V(p), V(r.normal.normalized()));
+        void Ray(btCollisionObject*, PhysicsShape* s, const btConvexShape*, const btTransform& t) {
+            float reach = all ? length : best * length;
+            float at = 0.0f;
+            btVector3 normal;
+            if (!RayShape(s->desc, t, from.getOrigin(), direction, reach, at, normal)) return;
+            Add(s, length > 0.0f ? at / length : 0.0f, V(from.getOrigin() + direction * at),
+                V(normal));
         }
 
         void Sweep(btCollisionObject* o, PhysicsShape* s, const btConvexShape* shape,

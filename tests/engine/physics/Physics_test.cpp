@@ -104,6 +104,38 @@ TEST_F(PhysicsQueries, EachCastKindMeetsAKnownBoxAtTheExactDistanceAndNormal) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::zero));
 }
 
+TEST_F(PhysicsQueries, RaysAreExactAtASlantAndAgainstRoundAndTurnedShapes) {
+    KnownBox();
+    AddSphere(At("ball", {0, 0, 20}), 1.0f);
+    auto* capsule = At("pillar", {5, 0, 0})->AddComponent<CapsuleCollider>();
+    capsule->radius(0.5f);
+    capsule->height(3);
+    GameObject* turned = At("turned", {0, 0, -10});
+    turned->transform()->rotation(Quaternion::Euler(0, 45, 0));
+    AddBox(turned, {2, 2, 2});
+    struct Case {
+        const char* name;
+        Vector3 origin, direction;
+        float distance;
+        Vector3 normal;
+    };
+    const Case cases[] = {
+        {"slanted onto the box face", {0, 0, 0}, {0.05f, 0.08f, 1}, 9.0399599f, Vector3::back},
+        {"off-centre onto the sphere", {0.6f, 0, 15}, Vector3::forward, 4.2f, {0.6f, 0, -0.8f}},
+        {"capsule side", {0, 0, 0}, Vector3::right, 4.5f, Vector3::left},
+        {"capsule cap", {0, 1.2f, 0}, Vector3::right, 4.541742f, {-0.916515f, 0.4f, 0}},
+        {"turned box face", {0.3f, 0, 0}, Vector3::back, 8.885786f, {0.70710678f, 0, 0.70710678f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(c.origin, c.direction, hit, 50));
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+        ExpectNear(hit.normal, c.normal);
+        ExpectNear(hit.point, c.origin + c.direction.normalized() * c.distance);
+    }
+}
+
 TEST_F(PhysicsQueries, MasksAndTriggerModesChooseWhatIsHit) {
     BoxCollider* solid = AddBox(At("solid", {0, 0, 10}, 8), {2, 2, 2});
     BoxCollider* trigger = AddBox(At("trigger", {0, 0, 5}, 9), {2, 2, 2}, true);
