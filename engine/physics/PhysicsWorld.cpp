@@ -298,6 +298,90 @@ bool RayShape(const ShapeDesc& desc, const btTransform& t, const btVector3& orig
     return hit;
 }
 
+// A sphere of radius r swept from `o` along unit `d` against a box: the ray against the box
+// grown by r, as its six faces pushed out and its twelve edges as capsules (whose caps are the
+// corners). The caller has made sure the sphere does not start inside.
+bool SphereBox(const btVector3& he, float r, const btVector3& o, const btVector3& d, float reach,
+               float& at, btVector3& normal) {
+    bool found = false;
+    float best = reach;
+    for (int i = 0; i < 3; ++i) {
+        int j = (i + 1) % 3, k = (i + 2) % 3;
+        for (float side : {-1.0f, 1.0f}) {
+            if (d[i] * side >= 0.0f) continue;  // moving away from that face
+            float t = (side * (he[i] + r) - o[i]) / d[i];
+            if (t < 0.0f || t > best) continue;
+            btVector3 p = o + d * t;
+            if (std::fabs(p[j]) > he[j] || std::fabs(p[k]) > he[k]) continue;
+            best = t;
+            normal = btVector3(0, 0, 0);
+            normal[i] = side;
+            found = true;
+        }
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        int j = (axis + 1) % 3, k = (axis + 2) % 3;
+        for (float sj : {-1.0f, 1.0f}) {
+            for (float sk : {-1.0f, 1.0f}) {
+                btVector3 c(0, 0, 0);
+                c[j] = sj * he[j];
+                c[k] = sk * he[k];
+                float t = 0.0f;
+                btVector3 n;
+                if (RayCapsule(r, he[axis], axis, o - c, d, best, t, n) && (!found || t < best)) {
+                    best = t;
+                    normal = n;
+                    found = true;
+                }
+            }
+        }
+    }
+    if (found) at = best;
+    return found;
+}
+
+// A sphere of radius r swept against a collider shape in its world transform. 1 when it hits
+// (`at`, and the target's outward normal), 0 when it misses, -1 when it starts inside or
+// touching.
+int SphereSweep(const ShapeDesc& desc, const btTransform& t, const btVector3& origin,
+                const btVector3& direction, float reach, float r, float& at, btVector3& normal) {
+    const btMatrix3x3& basis = t.getBasis();
+    btVector3 o = (origin - t.getOrigin()) * basis;
+    btVector3 d = direction * basis;
+    btVector3 n;
+    bool hit = false;
+    switch (desc.type) {
+        case ShapeType::Box: {
+            btVector3 he(NonNegative(desc.halfExtents.x), NonNegative(desc.halfExtents.y),
+                         NonNegative(desc.halfExtents.z));
+            btVector3 q(std::clamp(o.x(), -he.x(), he.x()), std::clamp(o.y(), -he.y(), he.y()),
+                        std::clamp(o.z(), -he.z(), he.z()));
+            if ((o - q).length2() <= r * r) return -1;
+            hit = SphereBox(he, r, o, d, reach, at, n);
+            break;
+        }
+        case ShapeType::Sphere: {
+            float reachOf = NonNegative(desc.radius) + r;
+            if (o.length2() <= reachOf * reachOf) return -1;
+            hit = RaySphere(btVector3(0, 0, 0), reachOf, o, d, reach, at, n);
+            break;
+        }
+        case ShapeType::Capsule: {
+            float cr = NonNegative(desc.radius);
+            float half = std::max(0.0f, NonNegative(desc.height) - 2.0f * cr) * 0.5f;
+            int axis = desc.direction == 0 || desc.direction == 2 ? desc.direction : 1;
+            btVector3 onAxis(0, 0, 0);
+            onAxis[axis] = std::clamp(o[axis], -half, half);
+            if ((o - onAxis).length2() <= (cr + r) * (cr + r)) return -1;
+            hit = RayCapsule(cr + r, half, axis, o, d, reach, at, n);
+            break;
+        }
+    }
+    if (!hit) return 0;
+    normal = (basis * n).normalized();
+    return 1;
+}
+
 struct KinematicMotion : btMotionState {
     btTransform target = btTransform::getIdentity();
     void getWorldTransform(btTransform& t) const override { t = target; }
@@ -795,6 +879,7 @@ struct PhysicsWorld::Impl {
         btTransform from, to;
         const btConvexShape* cast = nullptr;  // none for a ray
         bool castIsBox = false;
+        float castRadius = -1.0f;    // the radius of a swept sphere
         btVector3 castMin, castMax;  // swept shape's box at its start
         btVector3 direction;
         float length = 0.0f;
@@ -841,6 +926,20 @@ struct PhysicsWorld::Impl {
 
         void Sweep(btCollisionObject* o, PhysicsShape* s, const btConvexShape* shape,
                    const btTransform& t) {
+            if (castRadius >= 0.0f) {
+                // A sphere: solved exactly.
+                float at = 0.0f;
+                btVector3 n;
+                int r = SphereSweep(s->desc, t, from.getOrigin(), direction,
+                                    all ? length : best * length, castRadius, at, n);
+                if (r < 0) {
+                    if (all) Add(s, 0.0f, Vector3{}, V(-direction));
+                } else if (r > 0) {
+                    btVector3 centre = from.getOrigin() + direction * at;
+                    Add(s, length > 0.0f ? at / length : 0.0f, V(centre - n * castRadius), V(n));
+                }
+                return;
+            }
             btVector3 mn, mx;
             shape->getAabb(t, mn, mx);
             if (AabbOverlap(castMin, castMax, mn, mx) &&
@@ -904,6 +1003,7 @@ struct PhysicsWorld::Impl {
             qs.emplace(*shapeDesc);
             c.cast = qs->shape;
             c.castIsBox = shapeDesc->type == ShapeType::Box;
+            if (shapeDesc->type == ShapeType::Sphere) c.castRadius = NonNegative(shapeDesc->radius);
             c.cast->getAabb(btTransform(rot), localMin, localMax);
             c.castMin = localMin + origin;
             c.castMax = localMax + origin;

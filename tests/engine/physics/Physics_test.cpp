@@ -136,6 +136,34 @@ TEST_F(PhysicsQueries, RaysAreExactAtASlantAndAgainstRoundAndTurnedShapes) {
     }
 }
 
+TEST_F(PhysicsQueries, SphereCastsAreExactOnEdgesCornersAndRoundShapes) {
+    KnownBox();
+    AddSphere(At("ball", {0, 0, 20}), 1.0f);
+    auto* capsule = At("pillar", {0, 0, 30})->AddComponent<CapsuleCollider>();
+    capsule->radius(0.5f);
+    capsule->height(3);
+    struct Case {
+        const char* name;
+        Vector3 origin;
+        float distance;
+        Vector3 normal, point;
+    };
+    const Case cases[] = {
+        {"box edge", {1.3f, 0, 0}, 8.6f, {0.6f, 0, -0.8f}, {1, 0, 9}},
+        {"box corner", {1.3f, 1.3f, 0}, 8.735425f, {0.6f, 0.6f, -0.52915f}, {1, 1, 9}},
+        {"sphere", {0.9f, 0, 15}, 3.8f, {0.6f, 0, -0.8f}, {0.6f, 0, 19.2f}},
+        {"capsule cap", {0, 1.9f, 25}, 4.564109f, {0, 0.9f, -0.43589f}, {0, 1.45f, 29.782054f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::SphereCast(c.origin, 0.5f, Vector3::forward, hit, 50));
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+        ExpectNear(hit.normal, c.normal);
+        ExpectNear(hit.point, c.point);
+    }
+}
+
 TEST_F(PhysicsQueries, MasksAndTriggerModesChooseWhatIsHit) {
     BoxCollider* solid = AddBox(At("solid", {0, 0, 10}, 8), {2, 2, 2});
     BoxCollider* trigger = AddBox(At("trigger", {0, 0, 5}, 9), {2, 2, 2}, true);
