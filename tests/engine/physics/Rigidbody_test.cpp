@@ -218,6 +218,15 @@ TEST_F(RigidbodyTest, NoFixedStepRunsAtTimeScaleZeroAndSlowMotionSlowsIt) {
     StepFrames(10, kStep);
     EXPECT_EQ(p->fixedUpdates, steps + 5);
     EXPECT_NEAR(rb->transform()->position().x, at.x + 5 * kStep, 1e-4f);
+
+    // A fixed step of 0 runs no step at all.
+    Time::timeScale(1);
+    Time::fixedDeltaTime(0);
+    int before = p->fixedUpdates;
+    at = rb->transform()->position();
+    StepFrames(10, kStep);
+    EXPECT_EQ(p->fixedUpdates, before);
+    EXPECT_EQ(rb->transform()->position().x, at.x);
 }
 
 TEST_F(RigidbodyTest, ACompoundBodyGathersItsChildColliders) {
