@@ -76,6 +76,14 @@ Pose P(const btTransform& t) {
     return {V(t.getOrigin()), Q(t.getRotation())};
 }
 
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool Finite(const Pose& p) {
+    return Finite(p.position) && std::isfinite(p.rotation.x) && std::isfinite(p.rotation.y) &&
+           std::isfinite(p.rotation.z) && std::isfinite(p.rotation.w);
+}
+
 float NonNegative(float f) {
     return std::isfinite(f) && f > 0.0f ? f : 0.0f;
 }
@@ -983,7 +991,7 @@ struct PhysicsWorld::Impl {
               float maxDistance, const QueryFilter& filter, bool all, std::vector<ShapeHit>* out,
               ShapeHit* closest) {
         Vector3 dir = direction.normalized();
-        if (dir.sqrMagnitude() == 0.0f) return false;
+        if (!(dir.sqrMagnitude() > 0.0f) || !Finite(dir) || !Finite(start)) return false;
         btVector3 origin = B(start.position);
         float length = Reach(origin, maxDistance);
         if (length <= 0.0f) return false;
@@ -1054,6 +1062,7 @@ struct PhysicsWorld::Impl {
 
     bool RunOverlap(const ShapeDesc& desc, const Pose& pose, const QueryFilter& filter,
                     std::vector<PhysicsShape*>* out) {
+        if (!Finite(pose)) return false;
         QueryShape qs(desc);
         OverlapCollector c;
         c.impl = this;

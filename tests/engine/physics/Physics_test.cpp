@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 
 #include "tests/engine/physics/PhysicsTestHelpers.h"
 #include "tests/support/EngineFixture.h"
@@ -102,6 +103,10 @@ TEST_F(PhysicsQueries, EachCastKindMeetsAKnownBoxAtTheExactDistanceAndNormal) {
     EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 8.9f}));
     EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.5f, Vector3::back, hit));
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::zero));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {nan, 0, 1}));
+    EXPECT_FALSE(Physics::SphereCast({nan, 0, 0}, 0.5f, Vector3::forward, hit));
+    EXPECT_TRUE(Physics::OverlapSphere({0, nan, 10}, 1).empty());
 }
 
 TEST_F(PhysicsQueries, RaysAreExactAtASlantAndAgainstRoundAndTurnedShapes) {
