@@ -7,6 +7,8 @@
 #include <mutex>
 
 #include "engine/runtime/detail/World.h"
+#include "engine/system/Application.h"
+#include "engine/system/PlayerPrefs.h"
 #include "engine/system/Trace.h"
 
 using engine::detail::World;
@@ -39,11 +41,14 @@ void Engine::Boot(const EngineOptions& options) {
     }
     g_paused = false;
     World::current = new World(options);
+    PlayerPrefs::Configure(options.preferencesPath);
+    Application::SetQuitHandler([](int) { Engine::Quit(); });
 }
 
 void Engine::Shutdown() {
     World* w = World::current;
     if (!w) return;
+    Application::SetQuitHandler(nullptr);
     auto mods = w->modules;
     for (EngineModule* m : mods) Report("EngineModule::OnShutdown", [&] { m->OnShutdown(); });
     w->modules.clear();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/runtime/Time.h"
+#include "engine/system/PlayerPrefs.h"
 
 namespace engine::detail {
 
@@ -87,58 +88,6 @@ void DispatchList::Purge() {
     });
 }
 
-// ---- creation ----
-
-GameObject* World::CreateObject(std::string name) {
-    std::unique_ptr<GameObject> g(new GameObject(std::move(name)));
-    GameObject* raw = g.get();
-    auto transform = std::unique_ptr<Transform>(new Transform());
-    Attach(*raw, std::move(transform), ClassRegistry::Of<Transform>());
-    SceneData* target = building ? building : active;
-    if (!target) target = scenes.front().get();
-    raw->scene_ = target;
-    target->roots.push_back(std::move(g));
-    return raw;
-}
-
-Component* World::Attach(GameObject& owner, std::unique_ptr<Component> c, const ClassInfo& cls) {
-    Component* raw = c.get();
-    raw->gameObject_ = &owner;
-    raw->state_.cls = &cls;
-    raw->state_.seq = nextSeq++;
-    if (auto* t = dynamic_cast<Transform*>(raw)) owner.transform_ = t;
-    owner.components_.push_back(std::move(c));
-    if (dynamic_cast<Transform*>(raw)) return raw;
-    if (owner.dying_) return raw;
-    if (deferDepth > 0) {
-        raw->state_.pendingCreation = true;
-        deferred.emplace_back(raw);
-        return raw;
-    }
-    if (!owner.activeInHierarchy()) return raw;
-    // Awake and OnEnable inside AddComponent.
-    Ref<Component> ref(raw);
-    raw->state_.awoken = true;
-    Guard(*raw, "Awake", [&] { raw->Awake(); });
-    if (ref && raw->EnabledFlag() && owner.activeInHierarchy() && !raw->state_.enabledActive &&
-        !raw->state_.dying) {
-        raw->state_.enabledActive = true;
-        Guard(*raw, "OnEnable", [&] { raw->OnEnable(); });
-        if (ref && raw->state_.enabledActive) {
-            if (auto* m = dynamic_cast<MonoBehaviour*>(raw)) {
-                updateList.Add(m);
-                fixedList.Add(m);
-                lateList.Add(m);
-                if (!m->state_.started && !m->state_.startQueued) {
-                    m->state_.startQueued = true;
-                    startQueue.push_back(m);
-                }
-            }
-        }
-    }
-    return raw;
-}
-
 namespace {
 // Sends OnEnable and lists the component for its frame callbacks.
 void Enable(World& w, Component& c) {
@@ -176,6 +125,39 @@ void Awaken(World& w, Component& c) {
     if (ref && c.EnabledFlag() && c.gameObject()->activeInHierarchy()) Enable(w, c);
 }
 }  // namespace
+
+// ---- creation ----
+
+GameObject* World::CreateObject(std::string name) {
+    std::unique_ptr<GameObject> g(new GameObject(std::move(name)));
+    GameObject* raw = g.get();
+    auto transform = std::unique_ptr<Transform>(new Transform());
+    Attach(*raw, std::move(transform), ClassRegistry::Of<Transform>());
+    SceneData* target = building ? building : active;
+    if (!target) target = scenes.front().get();
+    raw->scene_ = target;
+    target->roots.push_back(std::move(g));
+    return raw;
+}
+
+Component* World::Attach(GameObject& owner, std::unique_ptr<Component> c, const ClassInfo& cls) {
+    Component* raw = c.get();
+    raw->gameObject_ = &owner;
+    raw->state_.cls = &cls;
+    raw->state_.seq = nextSeq++;
+    if (auto* t = dynamic_cast<Transform*>(raw)) owner.transform_ = t;
+    owner.components_.push_back(std::move(c));
+    if (dynamic_cast<Transform*>(raw)) return raw;
+    if (owner.dying_) return raw;
+    if (deferDepth > 0) {
+        raw->state_.pendingCreation = true;
+        deferred.emplace_back(raw);
+        return raw;
+    }
+    // Awake and OnEnable inside AddComponent.
+    if (owner.activeInHierarchy()) Awaken(*this, *raw);
+    return raw;
+}
 
 void World::ActivationChanged(GameObject& object, bool nowActive) {
     std::vector<Ref<GameObject>> tree;
@@ -439,6 +421,8 @@ void World::DispatchPause(bool pausedNow) {
         if (m) Guard(*m, "OnApplicationPause", [&] { m->OnApplicationPause(pausedNow); });
     auto mods = modules;
     for (EngineModule* mod : mods) mod->OnApplicationPause(pausedNow);
+    // Preferences reach the disk whenever the app may be killed in the background.
+    if (pausedNow) PlayerPrefs::Flush();
 }
 
 void World::DispatchQuit() {
@@ -446,6 +430,7 @@ void World::DispatchQuit() {
         if (m) Guard(*m, "OnApplicationQuit", [&] { m->OnApplicationQuit(); });
     auto mods = modules;
     for (EngineModule* mod : mods) mod->OnApplicationQuit();
+    PlayerPrefs::Flush();
 }
 
 void ForEachObject(bool includeInactive, const std::function<bool(GameObject&)>& visit) {
