@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/input/Cursor.h"
 #include "engine/input/InputState.h"
 #include "engine/system/Debug.h"
 
@@ -517,6 +518,7 @@ void AdvanceInput(float unscaledDeltaTime) {
 
 void ResetInput() {
     S() = MakeState();
+    Cursor::Reset();
 }
 
 }  // namespace engine::detail

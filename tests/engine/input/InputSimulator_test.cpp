@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestKit.h"
 #include "tests/support/EngineFixture.h"
 
@@ -110,3 +113,33 @@ TEST_F(InputSimulatorTest, ATapOnACoveredObjectLandsOnTheCoverWithAWarning) {
 }
 
 }  // namespace
+
+TEST_F(InputSimulatorTest, ReadsTextsVisibilityAndInteractivityByPath) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* panel = MakeRect("Panel", canvas->transform(), {800, 600});
+    CanvasGroup* group = panel->gameObject()->AddComponent<CanvasGroup>();
+    Button* play = MakeButton("Play", panel->transform(), {200, 80});
+    Text* label =
+        RectTransform::Create("Label", play->transform())->gameObject()->AddComponent<Text>();
+    label->text("Play now");
+    InputField* name =
+        RectTransform::Create("Name", panel->transform())->gameObject()->AddComponent<InputField>();
+    name->text("hero");
+
+    EXPECT_EQ(InputSimulator::ReadText("Canvas/Panel/Play"), "Play now");
+    EXPECT_EQ(InputSimulator::ReadText("Canvas/Panel/Name"), "hero");
+    EXPECT_EQ(InputSimulator::ReadText("Canvas/Missing"), std::nullopt);
+    EXPECT_TRUE(InputSimulator::IsShown("Canvas/Panel/Play"));
+    EXPECT_TRUE(InputSimulator::IsInteractable("Canvas/Panel/Play"));
+    EXPECT_FALSE(InputSimulator::IsInteractable("Canvas/Panel")) << "no control there";
+
+    group->alpha(0.0f);  // hidden as a show/hide helper hides it, still active
+    EXPECT_FALSE(InputSimulator::IsShown("Canvas/Panel/Play"));
+    EXPECT_FALSE(InputSimulator::IsInteractable("Canvas/Panel/Play"));
+    group->alpha(1.0f);
+    group->interactable(false);
+    EXPECT_TRUE(InputSimulator::IsShown("Canvas/Panel/Play"));
+    EXPECT_FALSE(InputSimulator::IsInteractable("Canvas/Panel/Play"));
+    panel->gameObject()->SetActive(false);
+    EXPECT_FALSE(InputSimulator::IsShown("Canvas/Panel/Play"));
+}

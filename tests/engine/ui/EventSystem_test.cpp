@@ -226,3 +226,31 @@ TEST_F(EventSystemTest, ACameraCanvasIsHitThroughItsCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+// Throws from its press handler, as a faulty game component might.
+class ThrowingPress : public MonoBehaviour, public IPointerDownHandler {
+public:
+    void OnPointerDown(PointerEventData&) override { throw std::runtime_error("broken press"); }
+};
+
+TEST_F(EventSystemTest, AThrowingHandlerIsReportedAndThePressStillEndsInAClick) {
+    Button* play = MakeButton("Play", canvas->transform(), {200, 80});
+    play->gameObject()->AddComponent<ThrowingPress>();
+    int clicks = 0;
+    play->onClick.AddListener([&] { ++clicks; });
+    ASSERT_TRUE(InputSimulator::Tap("Canvas/Play"));
+    RunGestures();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(LoggedError("Exception in a pointer event handler on \"Play\": broken press"));
+
+    play->onClick.AddListener([] { throw std::runtime_error("broken click"); });
+    ASSERT_TRUE(InputSimulator::Tap("Canvas/Play"));
+    RunGestures();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(play->IsPressed());
+    EXPECT_TRUE(LoggedError("broken click"));
+}
+
+}  // namespace
