@@ -26,7 +26,7 @@ FacadeState& State() {
     return state;
 }
 
-// Makes sure the library is set up, then gives the tween its time base.
+// Puts the tween on unscaled time when asked (scaled otherwise).
 template <class P>
 P Timed(P tween, bool unscaled) {
     tween->SetUpdate(unscaled);
