@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/input/Cursor.h"
 #include "engine/input/InputState.h"
 #include "engine/system/Debug.h"
 
@@ -471,9 +472,9 @@ void AdvanceTouches(State& s, float dt) {
         }
         Vector2 before = t->position;
         if (e.hasPosition) t->position = e.position;
-        t->deltaPosition = t->position - before;
+        t->deltaPosition += t->position - before;  // moves of one frame add up
         if (e.kind == TouchEvent::Kind::Move) {
-            if (t->position.x != before.x || t->position.y != before.y)
+            if (t->deltaPosition.x != 0.0f || t->deltaPosition.y != 0.0f)
                 t->phase = TouchPhase::Moved;
         } else {
             t->phase = e.kind == TouchEvent::Kind::End ? TouchPhase::Ended : TouchPhase::Canceled;
@@ -517,6 +518,7 @@ void AdvanceInput(float unscaledDeltaTime) {
 
 void ResetInput() {
     S() = MakeState();
+    Cursor::Reset();
 }
 
 }  // namespace engine::detail

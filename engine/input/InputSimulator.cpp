@@ -8,9 +8,13 @@
 #include "engine/runtime/Transform.h"
 #include "engine/system/Debug.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIModule.h"
 
 namespace {
@@ -199,6 +203,26 @@ bool InputSimulator::ScreenPointOf(GameObject* object, Vector2& screenPoint) {
     Vector3 world = rt->transform()->TransformPoint({centre.x, centre.y, 0.0f});
     screenPoint = RectTransformUtility::WorldToScreenPoint(canvas->eventCamera(), world);
     return true;
+}
+
+std::optional<std::string> InputSimulator::ReadText(const std::string& path) {
+    GameObject* object = Find(path);
+    if (!object) return std::nullopt;
+    if (auto* field = object->GetComponent<InputField>()) return field->text();
+    if (auto* label = object->GetComponentInChildren<Text>()) return label->text();
+    return std::nullopt;
+}
+
+bool InputSimulator::IsShown(const std::string& path) {
+    GameObject* object = Find(path);
+    Vector2 point;
+    return object && ScreenPointOf(object, point) && CanvasGroup::EffectiveAlpha(object) > 0.0f;
+}
+
+bool InputSimulator::IsInteractable(const std::string& path) {
+    if (!IsShown(path)) return false;
+    auto* control = Find(path)->GetComponent<Selectable>();
+    return control && control->isActiveAndEnabled() && control->IsInteractable();
 }
 
 void InputSimulator::KeyDown(KeyCode key) {

@@ -3,6 +3,7 @@
 // next frame's input point. Depends on Input and (for paths) the UI layer.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/input/Input.h"
@@ -46,6 +47,16 @@ public:
     // Where the centre of a UI object's rectangle lies on the screen (pixels from the
     // bottom-left); false when the object has no rectangle under a canvas.
     static bool ScreenPointOf(GameObject* object, Vector2& screenPoint);
+
+    // Reading the UI by path, as a player would see it. The text shown by the object: its
+    // input field's or label's text, else the first active label below it; none when the
+    // object is missing or shows no text.
+    static std::optional<std::string> ReadText(const std::string& path);
+    // The object is active under an enabled canvas and its canvas groups leave it visible
+    // (alpha above 0).
+    static bool IsShown(const std::string& path);
+    // The object is shown and its control (button, toggle...) takes the pointer now.
+    static bool IsInteractable(const std::string& path);
 
     // Keys and mouse buttons are held from KeyDown to KeyUp; PressKey is a down in the next
     // frame and an up in the frame after.

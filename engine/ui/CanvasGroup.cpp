@@ -34,3 +34,12 @@ bool CanvasGroup::AllowsInteraction(const GameObject* object) {
 bool CanvasGroup::BlocksRaycasts(const GameObject* object) {
     return WalkGroups(object, [](const CanvasGroup& g) { return g.blocksRaycasts(); });
 }
+
+float CanvasGroup::EffectiveAlpha(const GameObject* object) {
+    float alpha = 1.0f;
+    WalkGroups(object, [&alpha](const CanvasGroup& g) {
+        alpha *= g.alpha();
+        return true;
+    });
+    return alpha;
+}

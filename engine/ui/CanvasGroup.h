@@ -23,6 +23,8 @@ public:
     // they let rays hit it.
     static bool AllowsInteraction(const GameObject* object);
     static bool BlocksRaycasts(const GameObject* object);
+    // The product of the alphas of those groups: how opaque the object is shown.
+    static float EffectiveAlpha(const GameObject* object);
 
 private:
     float alpha_ = 1.0f;

@@ -3,11 +3,13 @@
 // the parents. Depends on the object model and the event interfaces.
 #pragma once
 
+#include <exception>
 #include <vector>
 
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
+#include "engine/system/Debug.h"
 #include "engine/ui/EventHandlers.h"
 
 class ExecuteEvents {
@@ -48,7 +50,15 @@ public:
             // An earlier receiver may have disabled or destroyed a later one.
             Component* c = r.get();
             if (!c || !ShouldSendTo(c)) continue;
-            (dynamic_cast<H*>(c)->*fn)(data);
+            // A failing handler is reported; the pointer's state and the other receivers
+            // go on as if it had returned.
+            try {
+                (dynamic_cast<H*>(c)->*fn)(data);
+            } catch (const std::exception& e) {
+                ReportFailure(c, e.what());
+            } catch (...) {
+                ReportFailure(c, "unknown exception");
+            }
         }
         return !receivers.empty();
     }
@@ -62,6 +72,10 @@ public:
     }
 
 private:
+    static void ReportFailure(const Component* c, const char* what) {
+        Debug::LogError("Exception in a pointer event handler on \"{}\": {}",
+                        c->gameObject()->name(), what);
+    }
     static bool ShouldSendTo(const Component* c) {
         if (auto* b = dynamic_cast<const Behaviour*>(c)) return b->isActiveAndEnabled();
         return c->gameObject()->activeInHierarchy();

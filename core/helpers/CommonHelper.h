@@ -1,0 +1,53 @@
+// Show, hide and activate UI elements given as a scene object or any of its components; colour
+// texts; numbers with group separators and abbreviated with "k", "M", "B", "T", "P", "E".
+// Depends on the engine runtime, ColorUtility and the invariant number texts.
+#pragma once
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/math/Color.h"
+#include "engine/runtime/Object.h"
+
+// The error ExpandAbbreviatedNumber raises for a number part that does not parse.
+class NumberFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class CommonHelper {
+public:
+    // Powers of one thousand: index n stands for 1000^n.
+    static constexpr std::array<const char*, 7> suffixes = {"", "k", "M", "B", "T", "P", "E"};
+
+    // A scene object is (de)activated itself; a component stands for the object carrying it.
+    // None, and values of any other kind, are ignored.
+    static void ShowObject(Object* obj) { ActiveObject(obj, true); }
+    static void HideObject(Object* obj) { ActiveObject(obj, false); }
+    static void ActiveObject(Object* obj, bool active);
+    template <class V>
+    requires(!std::is_convertible_v<const V&, Object*>) static void ShowObject(const V&) {}
+    template <class V>
+    requires(!std::is_convertible_v<const V&, Object*>) static void HideObject(const V&) {}
+    template <class V>
+    requires(!std::is_convertible_v<const V&, Object*>) static void ActiveObject(const V&, bool) {}
+
+    // "#RRGGBBAA" in upper-case hexadecimal, each channel clamped and rounded to 0-255.
+    static std::string ColorToHex(const Color& color);
+    // An HTML colour text (ColorUtility::TryParseHtmlString); opaque black when it does not
+    // parse.
+    static Color HexToColor(std::string_view hex);
+
+    // Below 1000: the number with group separators and no decimals. Otherwise divided by 1000
+    // (at most six times) while at least 1000, then with one decimal when it has a fraction
+    // (999999 gives "1000.0k") or as a whole number, followed by the suffix.
+    static std::string AbbreviateNumber(double number);
+    // "1.5k" gives 1500. Throws std::invalid_argument ("Input cannot be null or empty.",
+    // "Invalid suffix: m") or NumberFormatError ("Invalid number format: x").
+    static double ExpandAbbreviatedNumber(std::string_view text);
+    // "1,234,567".
+    static std::string FormatNumber(int number);
+};
