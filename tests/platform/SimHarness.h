@@ -2,6 +2,7 @@
 // times and runs what they post to the main thread, as one engine frame would.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -47,7 +48,7 @@ public:
     }
     // Frames every `step` seconds up to t.
     void RunUntil(double t, double step = 0.1) {
-        while (now + step <= t + 1e-9) Frame(now + step);
+        while (now + step <= t + 1e-9) Frame(std::min(now + step, t));  // t itself comes exactly
     }
     void RunPosted() {
         std::vector<std::function<void()>> fns;
