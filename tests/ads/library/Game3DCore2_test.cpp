@@ -133,3 +133,40 @@ TEST_F(Game3DCore2Test, AnUnreadableCoreTextGivesNoGroupsAndEmptyIdentifiers) {
 
 }  // namespace
 }  // namespace ads_test
+
+namespace ads_test {
+namespace {
+
+class DefaultTextsTest : public FacadeTest {
+protected:
+    void Setup(NetConfigsSO& asset) override {
+        NetConfigsSO::ApplyDefaults(asset);
+        asset.SetupAdType = InitNetType::Default;  // applied when the facade is created
+    }
+};
+
+// The facade's object with the real core, started from the asset's default texts.
+TEST_F(DefaultTextsTest, TheDefaultTextsStartTheCoreWithBothSourcesAndTheNativeUnits) {
+    GameObject* object = GameObject::Create("AdsManager");
+    object->SetActive(false);
+    auto* gameCore = object->AddComponent<Game3DCore2>();
+    auto* units = object->AddComponent<AdmobNativeConfigs>();
+    auto* facade = object->AddComponent<AdsManager>();
+    facade->listAvailableAdCore.push_back(Ref<AdsCore>(gameCore));
+    object->SetActive(true);
+
+    EXPECT_EQ(facade->AdsCoreIns(), gameCore);
+    EXPECT_TRUE(gameCore->isInitStats);
+    EXPECT_TRUE(gameCore->adLoadDecision.ShouldLoadFSNA());
+    EXPECT_TRUE(gameCore->adLoadDecision.ShouldLoadInterstitial());
+    EXPECT_TRUE(gameCore->UsesFSNA("menu"));
+    EXPECT_FALSE(gameCore->UsesFSNA("mission"));
+    ASSERT_TRUE(units->configs.has_value());
+    EXPECT_TRUE(units->GetNativeInfo("loading").first.has_value());
+    EXPECT_TRUE(units->GetNativeInfo("loading").second.has_value());
+    EXPECT_FALSE(LoggedError(""));
+    StepFrames(3);
+}
+
+}  // namespace
+}  // namespace ads_test
