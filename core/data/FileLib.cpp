@@ -8,6 +8,7 @@
 #include "engine/system/Application.h"
 #include "engine/system/Debug.h"
 #include "engine/system/WebRequest.h"
+#include "engine/ui/Texture.h"
 
 namespace VQ_Library::Common {
 
@@ -15,7 +16,8 @@ namespace {
 
 bool WriteBytes(const std::string& file, const FileLib::Bytes& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
         Debug::LogError("FileLib: cannot write {}", file);
@@ -24,10 +26,30 @@ bool WriteBytes(const std::string& file, const FileLib::Bytes& bytes) {
     return true;
 }
 
-// Reports a request's failure and calls the completion with false.
-void Fail(const std::shared_ptr<WebRequest>& request, const FileLib::OnText& onComplete) {
-    Debug::LogError("Error: {}", request->error());
-    if (onComplete) onComplete(false, std::string());
+// A sprite over the whole texture with its pivot at (0, 0), owning the texture.
+FileLib::SpritePtr SpriteOver(std::unique_ptr<Texture2D> texture) {
+    Texture2D* raw = texture.release();
+    auto* sprite = new Sprite(
+        raw->name(), raw,
+        Rect(0.0f, 0.0f, static_cast<float>(raw->width()), static_cast<float>(raw->height())),
+        Vector2(0.0f, 0.0f));
+    return FileLib::SpritePtr(sprite, [raw](Sprite* s) {
+        delete s;
+        delete raw;
+    });
+}
+
+// Runs the request, reporting its progress once per frame until it is done.
+IEnumerator Send(std::shared_ptr<WebRequest> request, FileLib::OnProgress onProgress) {
+    request->SendWebRequest();
+    while (!request->isDone()) {
+        if (onProgress) onProgress(request->downloadProgress());
+        co_await NextFrame{};
+    }
+}
+
+bool IsConnectionOrProtocolError(WebRequestResult result) {
+    return result == WebRequestResult::ConnectionError || result == WebRequestResult::ProtocolError;
 }
 
 }  // namespace
@@ -73,6 +95,51 @@ std::future<FileLib::Bytes> FileLib::LoadFileOnDiskAsync(const std::string& shor
     return done.get_future();
 }
 
+FileLib::Bytes FileLib::ConvertSpriteToBytes(const Sprite* sprite) {
+    const Texture2D* texture = sprite ? sprite->texture() : nullptr;
+    if (!texture) {
+        Debug::LogError("FileLib: the sprite has no texture to encode");
+        return {};
+    }
+    return texture->EncodeToPNG();
+}
+
+FileLib::SpritePtr FileLib::ConvertBytesToSprite(const Bytes& bytes) {
+    auto texture = std::make_unique<Texture2D>(2, 2);
+    texture->filterMode(FilterMode::Trilinear);
+    if (!texture->LoadImage(bytes)) {
+        Debug::LogError("FileLib: the bytes are not a PNG image");
+        return nullptr;
+    }
+    return SpriteOver(std::move(texture));
+}
+
+void FileLib::DownloadTexture(MonoBehaviour* component, std::string imageURL, OnSprite onComplete,
+                              OnProgress onProgress) {
+    if (component)
+        component->StartCoroutine(
+            DownloadTextureIE(std::move(imageURL), std::move(onComplete), std::move(onProgress)));
+}
+
+IEnumerator FileLib::DownloadTextureIE(std::string imageURL, OnSprite onComplete,
+                                       OnProgress onProgress) {
+    auto request = WebRequest::Get(imageURL);
+    co_await Send(request, std::move(onProgress));
+    if (IsConnectionOrProtocolError(request->result())) {
+        Debug::LogError("Error: {}", request->error());
+        if (onComplete) onComplete(false, nullptr);
+        co_return;
+    }
+    auto texture = std::make_unique<Texture2D>(2, 2);
+    if (!texture->LoadImage(request->data())) {
+        Debug::LogError("Error: the image at {} is not a PNG image", imageURL);
+        if (onComplete) onComplete(false, nullptr);
+        co_return;
+    }
+    SpritePtr sprite = SpriteOver(std::move(texture));
+    if (onComplete) onComplete(true, sprite);
+}
+
 void FileLib::DownloadText(MonoBehaviour* component, std::string url, OnText onComplete,
                            OnProgress onProgress) {
     if (component)
@@ -82,13 +149,10 @@ void FileLib::DownloadText(MonoBehaviour* component, std::string url, OnText onC
 
 IEnumerator FileLib::DownloadTextIE(std::string url, OnText onComplete, OnProgress onProgress) {
     auto request = WebRequest::Get(url);
-    request->SendWebRequest();
-    while (!request->isDone()) {
-        if (onProgress) onProgress(request->downloadProgress());
-        co_await NextFrame{};
-    }
+    co_await Send(request, std::move(onProgress));
     if (request->result() != WebRequestResult::Success) {
-        Fail(request, onComplete);
+        Debug::LogError("Error: {}", request->error());
+        if (onComplete) onComplete(false, std::string());
         co_return;
     }
     if (onComplete) onComplete(true, request->text());
@@ -112,14 +176,10 @@ IEnumerator FileLib::DownloadAndSaveVideoIE(std::string videoURL, std::string sh
         co_return;
     }
     auto request = WebRequest::Get(videoURL);
-    request->SendWebRequest();
-    while (!request->isDone()) {
-        if (onProgress) onProgress(request->downloadProgress());
-        co_await NextFrame{};
-    }
-    const WebRequestResult result = request->result();
-    if (result == WebRequestResult::ConnectionError || result == WebRequestResult::ProtocolError) {
-        Fail(request, onComplete);
+    co_await Send(request, std::move(onProgress));
+    if (IsConnectionOrProtocolError(request->result())) {
+        Debug::LogError("Error: {}", request->error());
+        if (onComplete) onComplete(false, std::string());
         co_return;
     }
     std::future<bool> write = SaveFileOnDiskAsync(shortPath, request->data());

@@ -13,6 +13,7 @@
 
 #include "engine/runtime/Coroutine.h"
 #include "engine/runtime/MonoBehaviour.h"
+#include "engine/ui/Sprite.h"
 
 namespace VQ_Library::Common {
 
@@ -22,6 +23,10 @@ public:
     // (success, text or full path; empty on failure)
     using OnText = std::function<void(bool, const std::string&)>;
     using OnProgress = std::function<void(float)>;
+    // A sprite made here owns its new texture; both go when the last holder lets go.
+    using SpritePtr = std::shared_ptr<Sprite>;
+    // (success, sprite; none on failure)
+    using OnSprite = std::function<void(bool, const SpritePtr&)>;
 
     // <persistent data folder>/<shortPath>; empty (and an error line) when refused.
     static std::string ConvertShortPathToFullPath(const std::string& shortPath);
@@ -35,11 +40,26 @@ public:
     // A completed task with the bytes; an empty (invalid) future when there is no file.
     static std::future<Bytes> LoadFileOnDiskAsync(const std::string& shortPath);
 
+    // The PNG encoding of the sprite's texture; empty (and an error line) without a texture.
+    static Bytes ConvertSpriteToBytes(const Sprite* sprite);
+    // A new trilinear texture loaded from the image bytes (resized to the image) and a sprite
+    // over all of it with its pivot at (0, 0); none (and an error line) when the bytes are no
+    // PNG image.
+    static SpritePtr ConvertBytesToSprite(const Bytes& bytes);
+
     // GET of a text: onProgress(0..1) every frame until done, then onComplete(true, body), or
     // an error line "Error: <reason>" and onComplete(false, "") for any result but success.
     static void DownloadText(MonoBehaviour* component, std::string url, OnText onComplete,
                              OnProgress onProgress = {});
     static IEnumerator DownloadTextIE(std::string url, OnText onComplete, OnProgress onProgress);
+
+    // GET of an image: progress as above, then onComplete(true, sprite over the whole texture,
+    // pivot (0, 0)). A connection or protocol error, or bytes that are no PNG image, give an
+    // error line and onComplete(false, none).
+    static void DownloadTexture(MonoBehaviour* component, std::string imageURL, OnSprite onComplete,
+                                OnProgress onProgress = {});
+    static IEnumerator DownloadTextureIE(std::string imageURL, OnSprite onComplete,
+                                         OnProgress onProgress);
 
     // GET of bytes written to <persistent data folder>/<shortPath>; onComplete(true, full path)
     // once written. A connection or protocol error, a refused path or a failed write give an

@@ -8,6 +8,9 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/system/ColorUtility.h"
+#include "engine/system/Debug.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/CanvasGroup.h"
 
 void CommonHelper::ActiveObject(Object* obj, bool active) {
     if (auto* go = dynamic_cast<GameObject*>(obj)) {
@@ -15,6 +18,44 @@ void CommonHelper::ActiveObject(Object* obj, bool active) {
     } else if (auto* component = dynamic_cast<Component*>(obj)) {
         component->gameObject()->SetActive(active);
     }
+}
+
+void CommonHelper::ShowButtonTween(Object* obj, float time) {
+    auto* component = dynamic_cast<Component*>(obj);
+    if (!component) return;
+    ShowObject(component);
+    Transform* t = component->transform();
+    t->localScale(Vector3::zero);
+    Tweens::Scale(t, Vector3::one, time)->SetUpdate(true);
+}
+
+void CommonHelper::HideButtonTween(Object* obj) {
+    auto* component = dynamic_cast<Component*>(obj);
+    if (!component) return;
+    Tweens::Scale(component->transform(), Vector3::zero, 0.2f);
+}
+
+namespace {
+
+// Both switches of a canvas group: interactable, blocking rays and opaque, or none of these.
+void SwitchGroup(CanvasGroup* group, bool on, const char* operation) {
+    if (!group) {
+        Debug::LogError("CommonHelper::{}: no canvas group given", operation);
+        return;
+    }
+    group->interactable(on);
+    group->blocksRaycasts(on);
+    group->alpha(on ? 1.0f : 0.0f);
+}
+
+}  // namespace
+
+void CommonHelper::ActiveCvg(CanvasGroup* group) {
+    SwitchGroup(group, true, "ActiveCvg");
+}
+
+void CommonHelper::HideCvg(CanvasGroup* group) {
+    SwitchGroup(group, false, "HideCvg");
 }
 
 std::string CommonHelper::ColorToHex(const Color& color) {

@@ -1,6 +1,7 @@
-// Show, hide and activate UI elements given as a scene object or any of its components; colour
-// texts; numbers with group separators and abbreviated with "k", "M", "B", "T", "P", "E".
-// Depends on the engine runtime, ColorUtility and the invariant number texts.
+// Show, hide and activate UI elements given as a scene object or any of its components; pop-in
+// and shrink tweens of buttons; canvas-group switches; colour texts; numbers with group
+// separators and abbreviated with "k", "M", "B", "T", "P", "E". Depends on the engine runtime,
+// UI and tweens, ColorUtility and the invariant number texts.
 #pragma once
 
 #include <array>
@@ -11,6 +12,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/runtime/Object.h"
+
+class CanvasGroup;
 
 // The error ExpandAbbreviatedNumber raises for a number part that does not parse.
 class NumberFormatError : public std::runtime_error {
@@ -34,6 +37,22 @@ public:
     requires(!std::is_convertible_v<const V&, Object*>) static void HideObject(const V&) {}
     template <class V>
     requires(!std::is_convertible_v<const V&, Object*>) static void ActiveObject(const V&, bool) {}
+
+    // A component (any transform included): activates its object, sets its scale to 0 and
+    // tweens it to 1 over `time` seconds of unscaled time. Anything else does nothing.
+    static void ShowButtonTween(Object* obj, float time = 0.2f);
+    // A component: tweens its transform's scale to 0 over 0.2 s of scaled time; the object stays
+    // active. Anything else does nothing.
+    static void HideButtonTween(Object* obj);
+    template <class V>
+    requires(!std::is_convertible_v<const V&, Object*>) static void ShowButtonTween(const V&,
+                                                                                    float = 0.2f) {}
+    template <class V>
+    requires(!std::is_convertible_v<const V&, Object*>) static void HideButtonTween(const V&) {}
+
+    // Interactable, blocking rays and opaque; or none of these (alpha 0). None is reported.
+    static void ActiveCvg(CanvasGroup* group);
+    static void HideCvg(CanvasGroup* group);
 
     // "#RRGGBBAA" in upper-case hexadecimal, each channel clamped and rounded to 0-255.
     static std::string ColorToHex(const Color& color);

@@ -147,7 +147,8 @@ bool ParseFloat(std::string_view text, float& out) {
     if (!ParseDouble(text, d, false)) return false;
     // Out of float range reads as an infinity (a plain conversion would be undefined).
     if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())
-        d = d > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
+        d = d > 0 ? std::numeric_limits<double>::infinity()
+                  : -std::numeric_limits<double>::infinity();
     out = static_cast<float>(d);
     return true;
 }

@@ -50,8 +50,7 @@ void LogHelper::CheckPoint(LogText memberName) {
 }
 
 void LogHelper::CheckPoint(LogText mess, LogText memberName) {
-    Write(fmt::format("<color=yellow>[CHECK POINT]-[{}] - {}</color>", memberName.text,
-                      mess.text));
+    Write(fmt::format("<color=yellow>[CHECK POINT]-[{}] - {}</color>", memberName.text, mess.text));
 }
 
 void LogHelper::CheckPoint(LogText mess, std::source_location where) {

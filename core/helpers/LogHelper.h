@@ -43,8 +43,7 @@ public:
     static void CheckPointRemove(std::source_location where = std::source_location::current());
     static void CheckPointRemove(LogText memberName);
 
-    static void CheckPointBoolRemove(
-        std::source_location where = std::source_location::current());
+    static void CheckPointBoolRemove(std::source_location where = std::source_location::current());
     static void CheckPointBoolRemove(LogText memberName);
 
     // The bare method name of a call site: "Load" for "void Splash::Load(int)".

@@ -52,9 +52,10 @@ public:
         if (PlayerPrefs::HasKey(key)) {
             LogHelper::CheckPoint("load old value data");
             if (auto record = JsonUtility::FromJson<T>(PlayerPrefs::GetString(key))) return *record;
-            Debug::LogError("PlayerPrefHelper: the text stored under \"{}\" is not a valid record; "
-                            "using the defaults and keeping the stored text",
-                            key);
+            Debug::LogError(
+                "PlayerPrefHelper: the text stored under \"{}\" is not a valid record; "
+                "using the defaults and keeping the stored text",
+                key);
             return T{};
         }
         T record{};

@@ -12,13 +12,13 @@ struct NamedColor {
 
 // The basic HTML colour names and their common aliases.
 constexpr std::array<NamedColor, 21> kNames = {{
-    {"black", 0, 0, 0},         {"white", 255, 255, 255}, {"red", 255, 0, 0},
-    {"lime", 0, 255, 0},        {"blue", 0, 0, 255},      {"yellow", 255, 255, 0},
-    {"cyan", 0, 255, 255},      {"aqua", 0, 255, 255},    {"magenta", 255, 0, 255},
-    {"fuchsia", 255, 0, 255},   {"silver", 192, 192, 192}, {"gray", 128, 128, 128},
-    {"grey", 128, 128, 128},    {"maroon", 128, 0, 0},    {"olive", 128, 128, 0},
-    {"green", 0, 128, 0},       {"purple", 128, 0, 128},  {"teal", 0, 128, 128},
-    {"navy", 0, 0, 128},        {"orange", 255, 165, 0},  {"brown", 165, 42, 42},
+    {"black", 0, 0, 0},       {"white", 255, 255, 255},  {"red", 255, 0, 0},
+    {"lime", 0, 255, 0},      {"blue", 0, 0, 255},       {"yellow", 255, 255, 0},
+    {"cyan", 0, 255, 255},    {"aqua", 0, 255, 255},     {"magenta", 255, 0, 255},
+    {"fuchsia", 255, 0, 255}, {"silver", 192, 192, 192}, {"gray", 128, 128, 128},
+    {"grey", 128, 128, 128},  {"maroon", 128, 0, 0},     {"olive", 128, 128, 0},
+    {"green", 0, 128, 0},     {"purple", 128, 0, 128},   {"teal", 0, 128, 128},
+    {"navy", 0, 0, 128},      {"orange", 255, 165, 0},   {"brown", 165, 42, 42},
 }};
 
 int HexDigit(char c) {
@@ -61,8 +61,9 @@ bool ColorUtility::TryParseHtmlString(std::string_view text, Color& color) {
                 channel[i] = hi * 16 + lo;
             }
         }
-        color = Color32(static_cast<std::uint8_t>(channel[0]), static_cast<std::uint8_t>(channel[1]),
-                        static_cast<std::uint8_t>(channel[2]), static_cast<std::uint8_t>(channel[3]));
+        color =
+            Color32(static_cast<std::uint8_t>(channel[0]), static_cast<std::uint8_t>(channel[1]),
+                    static_cast<std::uint8_t>(channel[2]), static_cast<std::uint8_t>(channel[3]));
         return true;
     }
     for (const auto& named : kNames) {

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "engine/ui/Texture.h"
+
 namespace engine::png {
 
 namespace {
@@ -83,3 +85,15 @@ bool Decode(std::span<const std::uint8_t> bytes, Image& out) {
 }
 
 }  // namespace engine::png
+
+bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes) {
+    engine::png::Image image;
+    if (!engine::png::Decode(bytes, image)) return false;
+    Reinitialize(image.width, image.height);
+    return SetPixels32(std::move(image.pixels));
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+    if (width() <= 0 || height() <= 0) return {};
+    return engine::png::Encode(width(), height(), GetPixels32());
+}

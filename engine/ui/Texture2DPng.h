@@ -1,6 +1,6 @@
-// PNG bytes of texture pixels: encoding of RGBA pixels and decoding of PNG bytes into them,
-// for Texture2D's EncodeToPNG and LoadImage. Pixels run row by row from the bottom row up, as
-// textures keep them. Depends on libpng and the math Color32.
+// PNG bytes of texture pixels: encoding of RGBA pixels and decoding of PNG bytes into them;
+// Texture2D's EncodeToPNG and LoadImage are defined over these. Pixels run row by row from the
+// bottom row up, as textures keep them. Depends on libpng and the math Color32.
 #pragma once
 
 #include <cstddef>

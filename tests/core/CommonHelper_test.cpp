@@ -6,7 +6,9 @@
 #include <string>
 
 #include "core/helpers/CommonHelper.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -113,6 +115,76 @@ TEST_F(CommonHelperTest, FormatNumberGroupsThousandsWithCommas) {
     EXPECT_EQ(CommonHelper::FormatNumber(1234567), "1,234,567");
     EXPECT_EQ(CommonHelper::FormatNumber(-1000), "-1,000");
     EXPECT_EQ(CommonHelper::FormatNumber(std::numeric_limits<int>::min()), "-2,147,483,648");
+}
+
+}  // namespace
+
+namespace {
+
+class CommonHelperTweenTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        button = GameObject::Create("Button")->AddComponent<Button>();
+    }
+    // The frame that starts new tweens, then `seconds` in frames of 0.01 s.
+    void Run(float seconds) { StepFrames(1 + static_cast<int>(seconds / 0.01f + 0.5f), 0.01f); }
+    Button* button = nullptr;
+};
+
+TEST_F(CommonHelperTweenTest, ShowButtonTweenPopsInOnUnscaledTimeOverTheGivenTime) {
+    Time::timeScale(0.0f);
+    button->gameObject()->SetActive(false);
+    CommonHelper::ShowButtonTween(button, 0.12f);
+    EXPECT_TRUE(button->gameObject()->activeSelf());
+    EXPECT_EQ(button->transform()->localScale(), Vector3::zero);
+    Run(0.06f);
+    const float half = button->transform()->localScale().x;
+    EXPECT_GT(half, 0.0f);
+    EXPECT_LT(half, 1.0f);
+    Run(0.07f);
+    EXPECT_EQ(button->transform()->localScale(), Vector3::one);
+
+    // A transform and no time: 0.2 s.
+    CommonHelper::ShowButtonTween(button->transform());
+    EXPECT_EQ(button->transform()->localScale(), Vector3::zero);
+    Run(0.15f);
+    EXPECT_LT(button->transform()->localScale().x, 1.0f);
+    Run(0.06f);
+    EXPECT_EQ(button->transform()->localScale(), Vector3::one);
+}
+
+TEST_F(CommonHelperTweenTest, HideButtonTweenShrinksOnScaledTimeAndKeepsTheObjectActive) {
+    Time::timeScale(0.0f);
+    CommonHelper::HideButtonTween(button);
+    Run(0.3f);
+    EXPECT_EQ(button->transform()->localScale(), Vector3::one);
+    Time::timeScale(1.0f);
+    Run(0.21f);
+    EXPECT_EQ(button->transform()->localScale(), Vector3::zero);
+    EXPECT_TRUE(button->gameObject()->activeSelf());
+}
+
+TEST_F(CommonHelperTweenTest, ButtonTweensIgnoreSceneObjectsAndOtherValues) {
+    CommonHelper::ShowButtonTween(button->gameObject());
+    CommonHelper::HideButtonTween(button->gameObject());
+    CommonHelper::ShowButtonTween(3.5);
+    CommonHelper::HideButtonTween(static_cast<Object*>(nullptr));
+    Run(0.3f);
+    EXPECT_EQ(button->transform()->localScale(), Vector3::one);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
+}
+
+TEST_F(CommonHelperTweenTest, CanvasGroupSwitches) {
+    auto* group = button->gameObject()->AddComponent<CanvasGroup>();
+    CommonHelper::HideCvg(group);
+    EXPECT_EQ(std::tuple(group->interactable(), group->blocksRaycasts(), group->alpha()),
+              std::tuple(false, false, 0.0f));
+    CommonHelper::ActiveCvg(group);
+    EXPECT_EQ(std::tuple(group->interactable(), group->blocksRaycasts(), group->alpha()),
+              std::tuple(true, true, 1.0f));
+    CommonHelper::ActiveCvg(nullptr);
+    EXPECT_TRUE(LoggedError("no canvas group given"));
 }
 
 }  // namespace

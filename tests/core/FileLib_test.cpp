@@ -9,6 +9,7 @@
 #include "core/data/InternetManager.h"
 #include "engine/system/Application.h"
 #include "engine/system/WebRequest.h"
+#include "engine/ui/Texture.h"
 #include "tests/support/EngineFixture.h"
 
 using VQ_Library::Common::FileLib;
@@ -39,8 +40,10 @@ class FileLibTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        root_ = std::filesystem::path(testing::TempDir()) / "filelib_test";
-        std::filesystem::remove_all(root_);
+        root_ = std::filesystem::path(testing::TempDir()) /
+                (std::string("filelib_") +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_, ec_);
         Application::SetRootPath(root_.string());
         WebRequest::Reset();
         host_ = GameObject::Create("Host")->AddComponent<Host>();
@@ -48,10 +51,11 @@ protected:
     void TearDown() override {
         WebRequest::Reset();
         Application::Reset();
-        std::filesystem::remove_all(root_);
+        std::filesystem::remove_all(root_, ec_);
         EngineTest::TearDown();
     }
     std::filesystem::path root_;
+    std::error_code ec_;
     Host* host_ = nullptr;
 };
 
@@ -146,6 +150,67 @@ TEST_F(FileLibTest, DownloadAndSaveVideoRefusesAnUnsafeDestinationBeforeRequesti
     StepFrames(2);
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(FileLib::LoadFileOnDisk("v.mp4"), std::nullopt);
+}
+
+FileLib::Bytes RedPng() {
+    Texture2D texture(2, 3);
+    texture.SetPixels32(std::vector<Color32>(6, Color32(255, 0, 0, 255)));
+    return texture.EncodeToPNG();
+}
+
+TEST_F(FileLibTest, SpritesConvertToPngBytesAndBack) {
+    FileLib::SpritePtr sprite = FileLib::ConvertBytesToSprite(RedPng());
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(sprite->texture(), nullptr);
+    EXPECT_EQ(sprite->texture()->width(), 2);
+    EXPECT_EQ(sprite->texture()->height(), 3);
+    EXPECT_EQ(sprite->texture()->filterMode(), FilterMode::Trilinear);
+    EXPECT_EQ(sprite->rect(), Rect(0, 0, 2, 3));
+    EXPECT_EQ(sprite->pivot(), Vector2(0, 0));
+    EXPECT_EQ(sprite->texture()->GetPixel32(1, 2).r, 255);
+    EXPECT_EQ(FileLib::ConvertSpriteToBytes(sprite.get()), RedPng());
+
+    EXPECT_EQ(FileLib::ConvertBytesToSprite({1, 2, 3}), nullptr);
+    EXPECT_TRUE(LoggedError("not a PNG image"));
+    Sprite bare("bare", 4, 4);
+    EXPECT_TRUE(FileLib::ConvertSpriteToBytes(&bare).empty());
+    EXPECT_TRUE(FileLib::ConvertSpriteToBytes(nullptr).empty());
+}
+
+TEST_F(FileLibTest, DownloadTextureMakesASpriteOrReportsTheFailure) {
+    const FileLib::Bytes png = RedPng();
+    WebRequest::SetText("https://img.example/a.png", std::string(png.begin(), png.end()));
+    WebRequest::SetText("https://img.example/b.txt", "not an image");
+    int calls = 0;
+    FileLib::SpritePtr got;
+    bool okA = false;
+    FileLib::DownloadTexture(host_, "https://img.example/a.png",
+                             [&](bool ok, const FileLib::SpritePtr& s) {
+                                 ++calls;
+                                 okA = ok;
+                                 got = s;
+                             });
+    bool okB = true;
+    FileLib::DownloadTexture(host_, "https://img.example/b.txt",
+                             [&](bool ok, const FileLib::SpritePtr& s) {
+                                 ++calls;
+                                 okB = ok || s;
+                             });
+    bool okC = true;
+    FileLib::DownloadTexture(host_, "https://unreachable.example/c.png",
+                             [&](bool ok, const FileLib::SpritePtr&) {
+                                 ++calls;
+                                 okC = ok;
+                             });
+    StepFrames(3);
+    EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(okA);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->rect(), Rect(0, 0, 2, 3));
+    EXPECT_EQ(got->pivot(), Vector2(0, 0));
+    EXPECT_FALSE(okB);
+    EXPECT_FALSE(okC);
+    EXPECT_EQ(Debug::CapturedText(LogType::Error).size(), 2u);
 }
 
 TEST_F(FileLibTest, WaitInternetCallsBackOnceTheNetworkIsReachable) {

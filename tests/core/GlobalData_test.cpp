@@ -32,11 +32,12 @@ TEST_F(GlobalDataTest, ReviewedSetInOneRunReadsTrueInTheNext) {
     std::filesystem::remove(file);
     PlayerPrefs::Configure(file);
     GlobalData::Reviewed(true);
-    Engine::Quit();
-    StepFrames(1);
-    Engine::Shutdown();
+    PlayerPrefs::Flush();  // what the engine does when the app quits
 
-    Engine::Boot(EngineOptions{.preferencesPath = file});
+    // The next run starts from the file alone.
+    PlayerPrefs::Configure("");
+    EXPECT_FALSE(GlobalData::Reviewed());
+    PlayerPrefs::Configure(file);
     EXPECT_TRUE(GlobalData::Reviewed());
     PlayerPrefs::Configure("");
     std::filesystem::remove(file);

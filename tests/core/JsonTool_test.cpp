@@ -23,13 +23,15 @@ class JsonToolTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        root_ = std::filesystem::path(testing::TempDir()) / "jsontool_test";
-        std::filesystem::remove_all(root_);
+        root_ = std::filesystem::path(testing::TempDir()) /
+                (std::string("jsontool_") +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_, ec_);
         Application::SetRootPath(root_.string());
     }
     void TearDown() override {
         Application::Reset();
-        std::filesystem::remove_all(root_);
+        std::filesystem::remove_all(root_, ec_);
         EngineTest::TearDown();
     }
     static std::string Read(const std::filesystem::path& file) {
@@ -39,6 +41,7 @@ protected:
         return s.str();
     }
     std::filesystem::path root_;
+    std::error_code ec_;
 };
 
 TEST_F(JsonToolTest, DeserializeKeepsDefaultsOfMissingFieldsAndSerializeIsPretty) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/ui/Texture.h"
 #include "engine/ui/Texture2DPng.h"
 
 namespace {
@@ -81,6 +82,40 @@ TEST(Texture2DPngTest, DecodeRefusesImagesLargerThanATextureCanBe) {
     ASSERT_FALSE(bytes.empty());
     engine::png::Image image;
     EXPECT_FALSE(engine::png::Decode(bytes, image));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Texture2DPngTest, TexturesEncodeTheirPixelsAndLoadImagesResizingToThem) {
+    Texture2D source(3, 2);
+    ASSERT_TRUE(source.SetPixels32(Gradient(3, 2)));
+    const auto bytes = source.EncodeToPNG();
+    ASSERT_FALSE(bytes.empty());
+
+    Texture2D target(2, 2);
+    EXPECT_TRUE(target.LoadImage(bytes));
+    EXPECT_EQ(target.width(), 3);
+    EXPECT_EQ(target.height(), 2);
+    EXPECT_TRUE(Same(target.GetPixels32(), Gradient(3, 2)));
+
+    // A texture with only a size encodes transparent black; an empty one encodes nothing.
+    Texture2D blank(1, 1);
+    engine::png::Image image;
+    ASSERT_TRUE(engine::png::Decode(blank.EncodeToPNG(), image));
+    EXPECT_EQ(image.pixels[0].a, 0);
+    EXPECT_TRUE(Texture2D().EncodeToPNG().empty());
+}
+
+TEST(Texture2DPngTest, BytesThatAreNoPngLeaveTheTextureAsItWas) {
+    Texture2D texture(2, 1);
+    ASSERT_TRUE(texture.SetPixels32({{1, 2, 3, 4}, {5, 6, 7, 8}}));
+    EXPECT_FALSE(texture.LoadImage({'G', 'I', 'F', '8', '9', 'a', 0, 0, 0}));
+    EXPECT_FALSE(texture.LoadImage({}));
+    EXPECT_EQ(texture.width(), 2);
+    EXPECT_EQ(texture.height(), 1);
+    EXPECT_EQ(texture.GetPixel32(1, 0).b, 7);
 }
 
 }  // namespace
