@@ -1,6 +1,6 @@
 // The demo game's data, built in C++ and registered by name with the engine: the scenes
 // (first scene, menu, gameplay) and, as the game grows, templates and data assets.
-// Depends on the engine.
+// Depends on the engine and core.
 #pragma once
 
 #include <map>
@@ -14,6 +14,12 @@ constexpr const char* kFirstScene = "scene_loading";
 constexpr const char* kMenuScene = "scene_menu";
 // The gameplay scene.
 constexpr const char* kGameplayScene = "scene_night";
+
+// The build switches of the first scene's VQ_SETUP (the runner has no options for them):
+// engine log and debug console on, test widgets removed, test ad units.
+constexpr bool kIsDebug = true;
+constexpr bool kIsHack = false;
+constexpr bool kUseAdmobTestID = true;
 
 // Registers every scene builder (and later every template and data asset). Call once after
 // Engine::Boot; calling again replaces the registrations.

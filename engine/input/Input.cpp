@@ -51,6 +51,41 @@ struct State {
     std::map<std::string, InjectedButton> injectedButtons;
 };
 
+struct AxisSource {
+    int id = 0;
+    std::string name;
+    std::function<float()> read;
+};
+
+// Apart from State: the owners of sources outlive an engine (and its input reset).
+struct Sources {
+    std::vector<AxisSource> list;
+    int nextId = 1;
+};
+
+Sources& Src() {
+    static Sources sources;
+    return sources;
+}
+
+bool HasSource(const std::string& name) {
+    const auto& list = Src().list;
+    return std::any_of(list.begin(), list.end(),
+                       [&](const AxisSource& a) { return a.name == name; });
+}
+
+// The largest-magnitude value among `best` and the name's sources.
+float WithSources(const std::string& name, float best) {
+    // A copy: a source may add or remove sources while it is asked.
+    const std::vector<AxisSource> list = Src().list;
+    for (const auto& a : list) {
+        if (a.name != name) continue;
+        float v = a.read();
+        if (std::isfinite(v) && std::fabs(v) > std::fabs(best)) best = v;
+    }
+    return best;
+}
+
 KeyCode ResolveKey(const std::string& name, const std::string& axisName) {
     if (name.empty()) return KeyCode::None;
     if (auto k = KeyCodes::FromName(name)) return *k;
@@ -176,7 +211,8 @@ bool ButtonQuery(const std::string& name, Pred keyPred, bool injectedResult) {
             (keyPred(e.positive) || keyPred(e.altPositive)))
             result = true;
     }
-    if (!found) throw InputNameError("Input button \"" + name + "\" is not set up");
+    if (!found && !HasSource(name))
+        throw InputNameError("Input button \"" + name + "\" is not set up");
     return result;
 }
 
@@ -293,10 +329,11 @@ float Input::GetAxisRaw(const std::string& axisName) {
         float v = EntryValue(s, e);
         if (std::fabs(v) > std::fabs(best)) best = v;
     }
-    if (!found) throw InputNameError("Input axis \"" + axisName + "\" is not set up");
+    if (!found && !HasSource(axisName))
+        throw InputNameError("Input axis \"" + axisName + "\" is not set up");
     auto it = s.injectedAxes.find(axisName);
     if (it != s.injectedAxes.end() && std::fabs(it->second) > std::fabs(best)) best = it->second;
-    return best;
+    return WithSources(axisName, best);
 }
 
 float Input::GetAxis(const std::string& axisName) {
@@ -335,12 +372,29 @@ void Input::AddAxis(const InputAxis& axis) {
 bool Input::HasAxis(const std::string& axisName) {
     const auto& axes = S().axes;
     return std::any_of(axes.begin(), axes.end(),
-                       [&](const AxisEntry& e) { return e.axis.name == axisName; });
+                       [&](const AxisEntry& e) { return e.axis.name == axisName; }) ||
+           HasSource(axisName);
+}
+
+int Input::AddAxisSource(const std::string& axisName, std::function<float()> source) {
+    if (axisName.empty() || !source) {
+        Debug::LogError("Input::AddAxisSource: a source needs an axis name and a function");
+        return 0;
+    }
+    auto& src = Src();
+    int id = src.nextId++;
+    src.list.push_back({id, axisName, std::move(source)});
+    return id;
+}
+
+void Input::RemoveAxisSource(int id) {
+    std::erase_if(Src().list, [id](const AxisSource& a) { return a.id == id; });
 }
 
 void Input::RemoveAxis(const std::string& axisName) {
     auto& s = S();
     std::erase_if(s.axes, [&](const AxisEntry& e) { return e.axis.name == axisName; });
+    if (HasSource(axisName)) return;  // the name is still known: its injected states stay
     s.injectedAxes.erase(axisName);
     s.injectedButtons.erase(axisName);
 }

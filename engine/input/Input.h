@@ -1,7 +1,9 @@
 // Read side of the input layer: touches, mouse buttons (a touch emulates button 0), keys,
-// named axes and buttons from a registry, the scroll wheel. Depends on math and KeyCode.
+// named axes and buttons from a registry and from axis sources, the scroll wheel. Depends on
+// math and KeyCode.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -83,7 +85,9 @@ public:
 
     // Named axes: -1 .. 1 for key axes (no smoothing: GetAxis equals GetAxisRaw), pixel
     // movement x sensitivity for mouse axes, 0 for joystick axes unless a value was injected.
-    // InputNameError for a name the registry does not hold.
+    // Axis sources of the name count too; the value of largest magnitude wins. InputNameError
+    // for a name neither the registry nor a source holds (inside a component callback the
+    // engine logs it and goes on with the next component).
     static float GetAxis(const std::string& axisName);
     static float GetAxisRaw(const std::string& axisName);
     // Named buttons: any of the entry's positive buttons, or an injected button state.
@@ -93,8 +97,15 @@ public:
     // The registry. It starts with "Horizontal", "Vertical", "Fire1", "Fire2", "Fire3",
     // "Jump", "Mouse X", "Mouse Y", "Mouse ScrollWheel", "Submit" and "Cancel".
     static void AddAxis(const InputAxis& axis);
+    // True when an entry or an axis source holds the name.
     static bool HasAxis(const std::string& axisName);
     static void RemoveAxis(const std::string& axisName);
+    // A value for a named axis from outside the registry (an on-screen stick, a virtual axis),
+    // asked at every query of that name; a non-finite answer counts as 0. The name need not be
+    // in the registry. Returns the id for RemoveAxisSource, 0 (with an error line) for an empty
+    // name or no function. Sources are kept across Reset: their owner removes them.
+    static int AddAxisSource(const std::string& axisName, std::function<float()> source);
+    static void RemoveAxisSource(int id);
     // Back to the default registry, no touches, no keys held.
     static void Reset();
 };

@@ -69,7 +69,7 @@ public:
     static void Scroll(Vector2 delta);
 
     // Values for registered axes and named buttons, kept until changed. False, with an error
-    // log, for a name the axis registry does not hold.
+    // log, for a name neither the axis registry nor an axis source holds.
     static bool SetAxis(const std::string& axisName, float value);
     static bool SetButton(const std::string& buttonName, bool held);
 

@@ -23,8 +23,8 @@ void QueueKey(KeyCode key, bool down);
 void QueueTouch(const TouchEvent& event);
 void QueueMouseMove(Vector2 position);
 void QueueScroll(Vector2 delta);
-// An injected value for a registered axis (kept until changed; 0 clears it). False when the
-// registry does not hold the name.
+// An injected value for a known axis (kept until changed; 0 clears it). False when neither
+// the registry nor an axis source holds the name.
 bool SetInjectedAxis(const std::string& axisName, float value);
 // An injected held state for a registered button. False for an unknown name.
 bool SetInjectedButton(const std::string& buttonName, bool held);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 
+#include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -57,6 +58,19 @@ void Guarded(const char* what, F&& f) {
     }
 }
 
+// Root motion of an animator whose object has an enabled, non-kinematic body moves the body,
+// so the step's contacts still act on it; otherwise (no body, or a kinematic one that follows
+// its transform) the animator moves the transform.
+bool MoveBodyByRootMotion(GameObject& object, const Vector3& deltaPosition,
+                          const Quaternion& deltaRotation, float /*deltaTime*/,
+                          bool /*physicsStep*/) {
+    Rigidbody* body = PhysicsSystem::BodyFor(object.transform());
+    if (!body || body->gameObject() != &object || body->isKinematic()) return false;
+    body->MovePosition(body->position() + deltaPosition);
+    body->MoveRotation(body->rotation() * deltaRotation);
+    return true;
+}
+
 }  // namespace
 
 PhysicsSystem& PhysicsSystem::Get() {
@@ -64,6 +78,7 @@ PhysicsSystem& PhysicsSystem::Get() {
     if (!g_system->registered_ && Engine::IsBooted()) {
         Engine::RegisterModule(g_system.get());
         g_system->registered_ = true;
+        SetRootMotionBodyMover(&MoveBodyByRootMotion);
     }
     return *g_system;
 }

@@ -1,7 +1,8 @@
 // The physics module of the engine: owns the world of the running engine, keeps the enabled
 // colliders and bodies, syncs their transforms before each fixed step and the bodies' poses
-// back after it, and sends the contact and trigger callbacks. Created on first use after the
-// engine boots. Depends on EngineModule, PhysicsWorld and the physics components.
+// back after it, sends the contact and trigger callbacks, and lets the animator's root motion
+// move dynamic bodies. Created on first use after the engine boots. Depends on EngineModule,
+// PhysicsWorld, the physics components and the animator's root-motion hook.
 #pragma once
 
 #include <vector>

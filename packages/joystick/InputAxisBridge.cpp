@@ -1,34 +1,50 @@
 #include "packages/joystick/InputAxisBridge.h"
 
-#include "engine/input/Input.h"
-#include "engine/input/InputSimulator.h"
+#include <map>
+#include <memory>
 
-// The input layer offers no source hook for named axes yet; it keeps one written value per
-// registered name (the value injection also used by the runner), and its queries take the
-// larger magnitude of that value and the entry's keys.
+#include "engine/input/Input.h"
+
 namespace packages::detail {
 
+namespace {
+
+struct Fed {
+    int sourceId = 0;
+    std::shared_ptr<float> value;
+};
+
+std::map<std::string, Fed>& FedAxes() {
+    static std::map<std::string, Fed> fed;
+    return fed;
+}
+
+}  // namespace
+
 bool DeclareInputAxis(const std::string& name) {
-    if (Input::HasAxis(name)) return false;
-    InputAxis entry;
-    entry.name = name;
-    entry.type = AxisType::JoystickAxis;
-    Input::AddAxis(entry);
-    return true;
+    if (FedAxes().count(name)) return false;
+    const bool known = Input::HasAxis(name);
+    auto value = std::make_shared<float>(0.0f);
+    int id = Input::AddAxisSource(name, [value] { return *value; });
+    if (id != 0) FedAxes().emplace(name, Fed{id, value});
+    return !known;
 }
 
 void WriteInputAxis(const std::string& name, float value) {
-    // The input layer drops its registry at engine shutdown; declare the name again then.
-    if (!Input::HasAxis(name)) DeclareInputAxis(name);
-    InputSimulator::SetAxis(name, value);
+    auto it = FedAxes().find(name);
+    if (it == FedAxes().end()) {
+        DeclareInputAxis(name);
+        it = FedAxes().find(name);
+        if (it == FedAxes().end()) return;
+    }
+    *it->second.value = value;
 }
 
-void WithdrawInputAxis(const std::string& name, bool addedByBridge) {
-    if (!Input::HasAxis(name)) return;
-    if (addedByBridge)
-        Input::RemoveAxis(name);
-    else
-        InputSimulator::SetAxis(name, 0.0f);
+void WithdrawInputAxis(const std::string& name, bool /*addedByBridge*/) {
+    auto it = FedAxes().find(name);
+    if (it == FedAxes().end()) return;
+    Input::RemoveAxisSource(it->second.sourceId);
+    FedAxes().erase(it);
 }
 
 }  // namespace packages::detail

@@ -77,6 +77,31 @@ TEST_F(VirtualAxisTest, KeysAndTheAxisShareAName) {
     EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.0f);
 }
 
+// A value the runner injects and the value a stick writes both reach the same name; neither
+// overwrites the other, the larger magnitude is read.
+TEST_F(VirtualAxisTest, InjectedValuesAndTheStickWorkSideBySide) {
+    auto axis = VirtualAxisRegistry::GetOrCreateAxis("Horizontal");
+    ASSERT_NE(axis, nullptr);
+    EXPECT_TRUE(InputSimulator::SetAxis("Horizontal", -0.8f));
+    axis->Update(0.2f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -0.8f) << "the stick kept the injected value";
+    axis->Update(0.9f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.9f);
+    axis->Update(0.2f);
+    InputSimulator::SetAxis("Horizontal", 0.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.2f);
+
+    // A name only the stick feeds takes injected values too, and withdrawing the stick leaves
+    // them alone.
+    auto stickY = VirtualAxisRegistry::GetOrCreateAxis("StickY");
+    stickY->Update(0.1f);
+    EXPECT_TRUE(InputSimulator::SetAxis("StickY", 0.6f));
+    EXPECT_FLOAT_EQ(Input::GetAxis("StickY"), 0.6f);
+    InputSimulator::SetAxis("Horizontal", -0.4f);
+    VirtualAxisRegistry::UnregisterVirtualAxis("Horizontal");
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -0.4f);
+}
+
 TEST_F(VirtualAxisTest, NewNamesAreSharedAndWithdrawnWithTheAxis) {
     EXPECT_FALSE(Input::HasAxis("StickX"));
     auto first = VirtualAxisRegistry::GetOrCreateAxis("StickX");

@@ -1,8 +1,10 @@
 // The read side of input over frames: key edges, touch phases, the mouse that touches drive,
-// the axis and button registry and its errors.
+// the axis and button registry, axis sources and the errors of unknown names.
 #include "engine/input/Input.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "engine/input/InputSimulator.h"
 #include "tests/support/EngineFixture.h"
@@ -137,6 +139,69 @@ TEST_F(InputTest, AxesAndButtonsReadKeysPointerMovementAndInjectedStates) {
     InputSimulator::SetButton("Jump", false);
     StepFrames(1);
     EXPECT_TRUE(Input::GetButtonUp("Jump"));
+}
+
+TEST_F(InputTest, AxisSourcesMakeANameKnownAndTheLargestMagnitudeWins) {
+    float stick = 0.25f;
+    int id = Input::AddAxisSource("StickX", [&] { return stick; });
+    ASSERT_NE(id, 0);
+    EXPECT_TRUE(Input::HasAxis("StickX"));
+    EXPECT_FLOAT_EQ(Input::GetAxis("StickX"), 0.25f);
+    EXPECT_FALSE(Input::GetButton("StickX")) << "a source-only name is known to buttons too";
+
+    // Beside the key entry and an injected value of the same name.
+    int other = Input::AddAxisSource("Horizontal", [&] { return stick; });
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 0.25f);
+    InputSimulator::KeyDown(KeyCode::LeftArrow);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -1.0f);
+    InputSimulator::KeyUp(KeyCode::LeftArrow);
+    EXPECT_TRUE(InputSimulator::SetAxis("Horizontal", -0.5f));
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -0.5f);
+    stick = 0.75f;
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.75f);
+    stick = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -0.5f) << "a non-finite answer counts as 0";
+    Input::RemoveAxisSource(other);
+
+    // Kept across a reset; gone once removed.
+    stick = 0.25f;
+    Input::Reset();
+    EXPECT_FLOAT_EQ(Input::GetAxis("StickX"), 0.25f);
+    Input::RemoveAxisSource(id);
+    EXPECT_FALSE(Input::HasAxis("StickX"));
+    EXPECT_THROW(Input::GetAxis("StickX"), InputNameError);
+
+    EXPECT_EQ(Input::AddAxisSource("", [] { return 1.0f; }), 0);
+    EXPECT_EQ(Input::AddAxisSource("StickY", nullptr), 0);
+    EXPECT_TRUE(LoggedError("a source needs an axis name"));
+}
+
+// An unknown name asked in a frame update is logged by the engine; the frame goes on with the
+// next component and later frames run as before.
+class AsksUnknownAxis : public MonoBehaviour {
+public:
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        Input::GetAxis("Right_4");
+    }
+};
+class CountsFrames : public MonoBehaviour {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+TEST_F(InputTest, AnUnknownAxisInAnUpdateIsLoggedAndDoesNotLeaveTheFrame) {
+    auto* asker = GameObject::Create("Asker")->AddComponent<AsksUnknownAxis>();
+    auto* counter = GameObject::Create("Counter")->AddComponent<CountsFrames>();
+    StepFrames(3);
+    EXPECT_EQ(asker->updates, 3);
+    EXPECT_EQ(counter->updates, 3);
+    EXPECT_TRUE(LoggedError("Exception in AsksUnknownAxis.Update of 'Asker'"));
+    EXPECT_TRUE(LoggedError("Input axis \"Right_4\" is not set up"));
 }
 
 TEST(KeyCodes, BothNameFormsResolve) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/physics/Collision.h"
 #include "tests/engine/physics/PhysicsTestHelpers.h"
 #include "tests/support/EngineFixture.h"
@@ -267,6 +268,55 @@ TEST_F(PhysicsContacts, ColliderBoundsFollowScaleAndCapsuleDirection) {
     EXPECT_EQ(LayerMask::GetMask("Hero", "Default", "Nope"), (1 << 8) | 1);
     EXPECT_EQ(LayerMask::LayerToName(8), "Hero");
     EXPECT_EQ(LayerMask::NameToLayer("Nope"), -1);
+}
+
+// Root motion of an animator moves a dynamic body on its object (body and transform at once);
+// without a body of its own, or with a kinematic one, the animator moves the transform.
+TEST_F(PhysicsContacts, RootMotionMovesADynamicBodyAndOtherwiseTheTransform) {
+    auto controller = std::make_shared<AnimatorController>("walk");
+    AnimatorState* walk = controller->AddLayer("Base Layer")->stateMachine()->AddState("Walk");
+    walk->length = 1;
+    walk->loop = true;
+    walk->rootVelocity = Vector3(0, 0, 2);
+    walk->rootAngularVelocity = Vector3(0, 90, 0);
+
+    struct Case {
+        const char* name;
+        bool body, kinematic, onParent;
+    };
+    for (const Case& c : {Case{"dynamic", true, false, false}, Case{"kinematic", true, true, false},
+                          Case{"none", false, false, false}, Case{"parent", true, false, true}}) {
+        SCOPED_TRACE(c.name);
+        GameObject* g = At(c.name, {0, 0, 0});
+        Rigidbody* rb = nullptr;
+        if (c.body) {
+            GameObject* holder = g;
+            if (c.onParent) {
+                holder = At("holder", {0, 0, 0});
+                g->transform()->SetParent(holder->transform());
+            }
+            AddSphere(holder, 0.5f);
+            rb = AddBody(holder, c.kinematic, false);
+        }
+        auto* a = g->AddComponent<Animator>();
+        a->runtimeAnimatorController(controller);
+        a->applyRootMotion(true);
+        StepFrames(1, kStep);
+        const Vector3 before = g->transform()->position();
+        const float yawBefore = g->transform()->eulerAngles().y;
+
+        a->Update(0.5f);
+        const Vector3 delta = a->deltaPosition();
+        EXPECT_NEAR(delta.magnitude(), 1, 1e-3f);
+        ExpectNear(g->transform()->position() - before, delta, 1e-3f);
+        EXPECT_NEAR(g->transform()->eulerAngles().y - yawBefore, 45, 1e-2f);
+        if (c.body && !c.kinematic && !c.onParent)
+            ExpectNear(rb->position() - before, delta, 1e-3f);  // the body itself moved
+        if (c.onParent) ExpectNear(rb->transform()->position(), {0, 0, 0});
+        Object::Destroy(rb ? rb->gameObject() : g);
+        StepFrames(1, kStep);
+    }
+    EXPECT_FALSE(LoggedError(""));
 }
 
 }  // namespace
