@@ -15,6 +15,7 @@
 #include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Transform.h"
 #include "engine/system/Debug.h"
+#include "engine/system/Guarded.h"
 
 namespace engine::detail {
 
@@ -45,17 +46,6 @@ bool SameDesc(const ShapeDesc& a, const ShapeDesc& b) {
 bool NearPose(const Pose& a, const Pose& b) {
     return (a.position - b.position).sqrMagnitude() < 1e-12f &&
            std::fabs(Quaternion::Dot(a.rotation, b.rotation)) > 1.0f - 1e-7f;
-}
-
-template <class F>
-void Guarded(const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Debug::LogError("Exception in {}: {}", what, e.what());
-    } catch (...) {
-        Debug::LogError("Exception in {}", what);
-    }
 }
 
 // Root motion of an animator whose object has an enabled, non-kinematic body moves the body,
@@ -333,23 +323,23 @@ void DeliverSide(const ContactEvent& e, Collider* self, Collider* other, void* s
             switch (e.phase) {
                 case ContactPhase::Enter:
                     if (e.trigger) {
-                        Guarded("OnTriggerEnter", [&] { m->OnTriggerEnter(other); });
+                        RunGuarded("OnTriggerEnter", [&] { m->OnTriggerEnter(other); });
                     } else {
-                        Guarded("OnCollisionEnter", [&] { m->OnCollisionEnter(collision); });
+                        RunGuarded("OnCollisionEnter", [&] { m->OnCollisionEnter(collision); });
                     }
                     break;
                 case ContactPhase::Stay:
                     if (e.trigger) {
-                        Guarded("OnTriggerStay", [&] { m->OnTriggerStay(other); });
+                        RunGuarded("OnTriggerStay", [&] { m->OnTriggerStay(other); });
                     } else {
-                        Guarded("OnCollisionStay", [&] { m->OnCollisionStay(collision); });
+                        RunGuarded("OnCollisionStay", [&] { m->OnCollisionStay(collision); });
                     }
                     break;
                 case ContactPhase::Exit:
                     if (e.trigger) {
-                        Guarded("OnTriggerExit", [&] { m->OnTriggerExit(other); });
+                        RunGuarded("OnTriggerExit", [&] { m->OnTriggerExit(other); });
                     } else {
-                        Guarded("OnCollisionExit", [&] { m->OnCollisionExit(collision); });
+                        RunGuarded("OnCollisionExit", [&] { m->OnCollisionExit(collision); });
                     }
                     break;
             }

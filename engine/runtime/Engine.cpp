@@ -8,6 +8,7 @@
 
 #include "engine/runtime/detail/World.h"
 #include "engine/system/Application.h"
+#include "engine/system/Guarded.h"
 #include "engine/system/PlayerPrefs.h"
 #include "engine/system/Trace.h"
 
@@ -20,16 +21,6 @@ std::vector<std::function<void()>> g_posted;
 std::vector<bool> g_pauseRequests;
 std::atomic<bool> g_paused{false};
 
-template <class F>
-void Report(const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Debug::LogError("Exception in {}: {}", what, e.what());
-    } catch (...) {
-        Debug::LogError("Exception in {}", what);
-    }
-}
 }  // namespace
 
 void Engine::Boot(const EngineOptions& options) {
@@ -50,7 +41,7 @@ void Engine::Shutdown() {
     if (!w) return;
     Application::SetQuitHandler(nullptr);
     auto mods = w->modules;
-    for (EngineModule* m : mods) Report("EngineModule::OnShutdown", [&] { m->OnShutdown(); });
+    for (EngineModule* m : mods) RunGuarded("EngineModule::OnShutdown", [&] { m->OnShutdown(); });
     w->modules.clear();
     for (auto& scene : w->scenes) w->DestroyAllIn(*scene);
     w->DestroyAllIn(*w->persistent);
@@ -90,7 +81,7 @@ void Engine::Step(float dt) {
     for (auto& [id, pump] : pumps) {
         bool live = std::any_of(w.pumps.begin(), w.pumps.end(),
                                 [id = id](const auto& p) { return p.first == id; });
-        if (live) Report("a service pump", pump);
+        if (live) RunGuarded("a service pump", pump);
     }
 
     std::vector<bool> changes;
@@ -230,7 +221,7 @@ void World::RunFrame() {
         std::lock_guard lock(g_mutex);
         posted.swap(g_posted);
     }
-    for (auto& fn : posted) Report("a function posted to the main thread", fn);
+    for (auto& fn : posted) RunGuarded("a function posted to the main thread", fn);
 
     RunStarts();
     if (t.fixedDeltaTime > 0.0f) {
@@ -245,7 +236,7 @@ void World::RunFrame() {
             RunPhase(fixedList, &MonoBehaviour::FixedUpdate, "FixedUpdate");
             auto mods = modules;
             for (EngineModule* m : mods)
-                Report("EngineModule::FixedStep", [&] { m->FixedStep(t.fixedDeltaTime); });
+                RunGuarded("EngineModule::FixedStep", [&] { m->FixedStep(t.fixedDeltaTime); });
             RunRoutines(fixedRoutines);
             t.inFixedStep = false;
         }
@@ -256,7 +247,7 @@ void World::RunFrame() {
     {
         auto mods = modules;
         for (EngineModule* m : mods)
-            Report("EngineModule::DeliverInput", [&] { m->DeliverInput(); });
+            RunGuarded("EngineModule::DeliverInput", [&] { m->DeliverInput(); });
     }
     RunStarts();
     RunPhase(updateList, &MonoBehaviour::Update, "Update");
@@ -265,17 +256,19 @@ void World::RunFrame() {
     RunRoutines(frameRoutines);
     {
         auto mods = modules;
-        for (EngineModule* m : mods) Report("EngineModule::Update", [&] { m->Update(); });
+        for (EngineModule* m : mods) RunGuarded("EngineModule::Update", [&] { m->Update(); });
     }
     RunPhase(lateList, &MonoBehaviour::LateUpdate, "LateUpdate");
     {
         auto mods = modules;
-        for (EngineModule* m : mods) Report("EngineModule::LateUpdate", [&] { m->LateUpdate(); });
+        for (EngineModule* m : mods)
+            RunGuarded("EngineModule::LateUpdate", [&] { m->LateUpdate(); });
     }
     RunRoutines(endRoutines);
     {
         auto mods = modules;
-        for (EngineModule* m : mods) Report("EngineModule::EndOfFrame", [&] { m->EndOfFrame(); });
+        for (EngineModule* m : mods)
+            RunGuarded("EngineModule::EndOfFrame", [&] { m->EndOfFrame(); });
     }
     PerformDestruction();
     PerformPendingLoads();
