@@ -56,15 +56,17 @@ void ThirdPersonMotor::UpdateMotor() {
 }
 
 float ThirdPersonMotor::CheckGroundDistance() const {
-    // A sphere a little narrower than the capsule, centred one radius above the feet: it starts
-    // inside the character's own capsule, which the cast therefore skips.
+    // A sphere a little narrower than the capsule, starting half a crouched height above the
+    // feet: it starts inside the character's own capsule, which the cast therefore skips, and
+    // above ground the feet sank into on a hard landing.
     const float r = colliderRadius_ * 0.9f;
-    const Vector3 origin = transform()->position() + Vector3::up * colliderRadius_;
+    const float lift = std::max(colliderRadius_, colliderHeight_ * crouchHeightFactor * 0.5f);
+    const Vector3 origin = transform()->position() + Vector3::up * lift;
     RaycastHit hit;
-    if (!Physics::SphereCast(origin, r, Vector3::down, hit, 10.0f, groundLayer,
+    if (!Physics::SphereCast(origin, r, Vector3::down, hit, 10.0f + lift, groundLayer,
                              QueryTriggerInteraction::Ignore))
         return 10.0f;
-    return std::max(0.0f, hit.distance - (colliderRadius_ - r));
+    return std::max(0.0f, hit.distance - (lift - r));
 }
 
 void ThirdPersonMotor::SetGrounded(bool value) {
@@ -85,8 +87,8 @@ void ThirdPersonMotor::CheckGround() {
     if (rigidBody_) verticalVelocity = rigidBody_->velocity().y;
     const float y = transform()->position().y;
     if (!isGrounded) heightReached = std::max(heightReached, y);
-    // Rising from a jump never counts as ground contact.
-    const bool rising = isJumping && verticalVelocity > 0.0f;
+    // The jump's push never counts as ground contact (its first step still starts at rest).
+    const bool rising = isJumping;
     if (groundDistance <= groundMinDistance && !rising) {
         SetGrounded(true);
     } else if (groundDistance >= groundMaxDistance || rising) {
