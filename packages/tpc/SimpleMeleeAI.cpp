@@ -15,10 +15,6 @@ void SimpleMeleeAI::Start() {
     if (agent_) agent_->Warp(transform()->position());
 }
 
-void SimpleMeleeAI::OnEnable() {
-    if (agent_ && agent_->isActiveAndEnabled()) agent_->Warp(transform()->position());
-}
-
 bool SimpleMeleeAI::TargetInReach() const {
     if (!currentTarget_) return false;
     if (auto* h = currentTarget_->gameObject()->GetComponent<HealthController>())

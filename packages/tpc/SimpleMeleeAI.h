@@ -38,9 +38,9 @@ public:
     int currentWaypoint() const { return waypoint_; }
     NavMeshAgent* agent() const { return agent_; }
 
+    // Warps the agent onto the walkable ground where the AI was spawned (re-enabled agents
+    // place themselves).
     void Start() override;
-    // A spawned (re-enabled) AI is warped onto the walkable ground where it stands.
-    void OnEnable() override;
     // Every frame: nothing but standing while dead or stopped; else Chase when a living target
     // is within chaseDistance, otherwise Patrol.
     void Update() override;
