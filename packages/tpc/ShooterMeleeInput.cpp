@@ -53,4 +53,35 @@ void ShooterMeleeInput::UpdateCameraStates() {
     ThirdPersonInput::UpdateCameraStates();
 }
 
+void DrawHideShooterWeapons::Start() {
+    if (!shooterInput) shooterInput = gameObject()->GetComponent<ShooterMeleeInput>();
+}
+
+void DrawHideShooterWeapons::Update() {
+    if (DrawShooterWeaponImmediateConditions()) DrawWeapon();
+}
+
+bool DrawHideShooterWeapons::DrawShooterWeaponImmediateConditions() {
+    if (!shooterInput || !weapon || !shooterInput->cc) return false;
+    if (shooterInput->cc->customAction || shooterInput->lockInput || shooterInput->shooterWeapon)
+        return false;
+    const bool shot = shooterInput->shotInput.GetButton();
+    return (drawOnAim && shooterInput->aimInput.GetButton()) ||
+           (allowHipFire && drawOnHipFire && shot) || (drawOnShot && shot);
+}
+
+void DrawHideShooterWeapons::DrawWeapon() {
+    if (!shooterInput || !weapon) return;
+    weapon->gameObject()->SetActive(true);
+    shooterInput->shooterWeapon = weapon;
+}
+
+void DrawHideShooterWeapons::HideWeapon() {
+    if (weapon) weapon->gameObject()->SetActive(false);
+    if (shooterInput) {
+        shooterInput->shooterWeapon = nullptr;
+        shooterInput->isAiming = false;
+    }
+}
+
 }  // namespace tpc

@@ -1,5 +1,6 @@
-// ShooterMeleeInput and ShooterWeapon: a melee input that also aims, reloads and shoots the
-// active shooter weapon, with the aiming camera states. Depends on MeleeCombatInput.
+// ShooterMeleeInput, ShooterWeapon and DrawHideShooterWeapons: a melee input that also aims,
+// reloads and shoots the active shooter weapon, with the aiming camera states. Depends on
+// MeleeCombatInput.
 #pragma once
 
 #include "packages/tpc/MeleeCombatInput.h"
@@ -50,6 +51,27 @@ public:
 
 private:
     bool lockShooterInput_ = false;
+};
+
+// Draws a holstered shooter weapon (makes it the input's active weapon) when the aim or shot
+// key asks for it, as its options allow; hides it again on request.
+class DrawHideShooterWeapons : public TpcBehaviour {
+public:
+    Ref<ShooterMeleeInput> shooterInput;
+    Ref<ShooterWeapon> weapon;  // the holstered weapon
+    bool drawOnAim = true;
+    bool allowHipFire = false;  // shooting without aiming
+    bool drawOnHipFire = false;
+    bool drawOnShot = false;
+
+    void Start() override;
+    void Update() override;
+    // The input and a weapon exist, no custom action runs, input is not locked, no weapon is
+    // drawn yet; and aim held with drawOnAim, or (with hip fire) shot held with drawOnHipFire,
+    // or shot held with drawOnShot.
+    virtual bool DrawShooterWeaponImmediateConditions();
+    virtual void DrawWeapon();
+    virtual void HideWeapon();
 };
 
 }  // namespace tpc

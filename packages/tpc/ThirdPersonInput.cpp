@@ -109,8 +109,9 @@ void ThirdPersonInput::RollInput() {
 }
 
 bool ThirdPersonInput::RollConditions() const {
-    return !cc->isRolling && cc->isGrounded && !cc->customAction && !cc->isJumping &&
-           !cc->isSliding && !cc->isDead() && cc->currentStamina > cc->rollStamina;
+    return (!cc->isRolling || cc->canRollAgain) && cc->isGrounded && !cc->customAction &&
+           !cc->isJumping && !cc->isSliding && !cc->isDead() &&
+           cc->currentStamina > cc->rollStamina;
 }
 
 void ThirdPersonInput::CameraInput() {

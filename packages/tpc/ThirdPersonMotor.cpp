@@ -34,7 +34,7 @@ void ThirdPersonMotor::Init() {
 }
 
 void ThirdPersonMotor::Start() {
-    HealthController::Start();
+    Character::Start();
     Init();
 }
 
@@ -91,6 +91,12 @@ void ThirdPersonMotor::CheckGround() {
     const bool rising = isJumping;
     if (groundDistance <= groundMinDistance && !rising) {
         SetGrounded(true);
+        if (useSnapToGround && groundDistance > 0.02f && rigidBody_ && !rigidBody_->isKinematic()) {
+            // Step down onto the ground within this physics step.
+            Vector3 v = rigidBody_->velocity();
+            v.y = std::min(v.y, -groundDistance / Time::fixedDeltaTime());
+            rigidBody_->velocity(v);
+        }
     } else if (groundDistance >= groundMaxDistance || rising) {
         SetGrounded(false);
     }
@@ -186,7 +192,7 @@ void ThirdPersonMotor::ControlLocomotion() {
         speed = freeSpeed.sprintSpeed;
     else if (freeSpeed.walkByDefault || mag < 0.5f)
         speed = freeSpeed.walkSpeed;
-    moveSpeed = mag > 0.0f ? speed : 0.0f;
+    if (!lockSetMoveSpeed) moveSpeed = mag > 0.0f ? speed : 0.0f;
     inputMagnitude = mag * (isSprinting ? 1.5f : (speed == freeSpeed.walkSpeed ? 0.5f : 1.0f));
 
     if (!MoveCharacterConditions()) return;
@@ -286,7 +292,7 @@ void ThirdPersonMotor::CheckFallDamage() {
 }
 
 void ThirdPersonMotor::Die() {
-    HealthController::Die();
+    Character::Die();
     input = Vector3{};
     moveDirection = Vector3{};
     isSprinting = false;

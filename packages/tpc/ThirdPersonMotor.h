@@ -8,7 +8,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
-#include "packages/tpc/HealthController.h"
+#include "packages/tpc/Character.h"
 
 namespace tpc {
 
@@ -25,7 +25,7 @@ struct MovementSpeed {
     float crouchSpeed = 2.0f;
 };
 
-class ThirdPersonMotor : public HealthController {
+class ThirdPersonMotor : public Character {
 public:
     // --- flags
     bool isGrounded = false;
@@ -35,7 +35,6 @@ public:
     bool isStrafing = false;
     bool isRolling = false;
     bool isSliding = false;
-    bool ragdolled = false;
     bool customAction = false;
     bool lockMovement = false;
     bool lockRotation = false;
@@ -45,8 +44,11 @@ public:
     bool keepDirection = false;  // the move direction stays as it was when set
     bool jumpAndRotate = true;   // turning allowed while airborne
     bool useContinuousSprint = true;
-    bool sprintOnlyFree = true;  // no sprint while strafing
-    bool autoCrouch = false;     // crouching because of a low ceiling
+    bool sprintOnlyFree = true;     // no sprint while strafing
+    bool autoCrouch = false;        // crouching because of a low ceiling
+    bool canRollAgain = false;      // a new roll may start while one runs
+    bool lockSetMoveSpeed = false;  // moveSpeed is left as an ability set it
+    bool useSnapToGround = true;    // grounded characters are pulled onto the ground below
 
     // --- ground and gravity
     LayerMask groundLayer = 1;
