@@ -16,6 +16,12 @@ Vector3 Flat(const Vector3& v) {
 
 }  // namespace
 
+bool ThirdPersonMotor::IsOwnPart(const Transform* t) const {
+    for (; t; t = t->parent())
+        if (t == transform()) return true;
+    return false;
+}
+
 void ThirdPersonMotor::Init() {
     if (initialized_) return;
     initialized_ = true;
@@ -247,7 +253,7 @@ void ThirdPersonMotor::RotateToPosition(const Vector3& position, bool immediate)
 
 bool ThirdPersonMotor::CanExitCrouch(bool checkByForce) const {
     if (!isCrouching && !checkByForce) return true;
-    // Sweep the standing head room above the crouched capsule; hits on our own object (which
+    // Sweep the head room above the crouched capsule; hits on our own object and limbs (which
     // the layer mask may include) do not count.
     const float crouchedHeight = colliderHeight_ * crouchHeightFactor;
     const float r = colliderRadius_ * 0.9f;
@@ -256,8 +262,7 @@ bool ThirdPersonMotor::CanExitCrouch(bool checkByForce) const {
     const float distance = crouchHeadDetect;
     for (const RaycastHit& hit : Physics::SphereCastAll(
              origin, r, Vector3::up, distance, autoCrouchLayer, QueryTriggerInteraction::Ignore)) {
-        if (hit.transform && hit.transform->gameObject() == gameObject()) continue;
-        if (hit.collider && hit.collider->gameObject() == gameObject()) continue;
+        if (hit.collider && IsOwnPart(hit.collider->transform())) continue;
         return false;
     }
     return true;
