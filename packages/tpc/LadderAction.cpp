@@ -18,8 +18,10 @@ void LadderAction::Update() {
 }
 
 void LadderAction::OnTriggerEnter(Collider* other) {
-    if (auto* t = other ? other->gameObject()->GetComponent<LadderTrigger>() : nullptr)
+    if (auto* t = other ? other->gameObject()->GetComponent<LadderTrigger>() : nullptr) {
         ladderTrigger = t;
+        leftInZone_ = false;
+    }
 }
 
 void LadderAction::OnTriggerExit(Collider* other) {
@@ -27,11 +29,15 @@ void LadderAction::OnTriggerExit(Collider* other) {
     if (!t || t != ladderTrigger.get()) return;
     if (isUsingLadder) ExitLadder();
     ladderTrigger = nullptr;
+    leftInZone_ = false;
 }
 
 void LadderAction::EnterLadderInput() {
     if (!ladderTrigger || tpInput_->cc->customAction || isEnterStarted || isUsingLadder) return;
-    if (ladderTrigger->autoAction || enterInput.GetButtonDown()) TriggerEnterLadder();
+    // An automatic zone takes the character once per visit: after leaving the ladder inside
+    // it, only the key enters again.
+    const bool automatic = ladderTrigger->autoAction && !leftInZone_;
+    if (automatic || enterInput.GetButtonDown()) TriggerEnterLadder();
 }
 
 void LadderAction::TriggerEnterLadder() {
@@ -68,6 +74,7 @@ void LadderAction::ClimbLadderInput() {
 void LadderAction::ExitLadder() {
     if (!isUsingLadder) return;
     isUsingLadder = false;
+    leftInZone_ = ladderTrigger.alive();
     ThirdPersonController* cc = tpInput_->cc;
     tpInput_->SetLockBasicInput(false);
     if (!cc) return;

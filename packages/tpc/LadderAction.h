@@ -35,7 +35,8 @@ public:
     void OnTriggerExit(Collider* other) override;
 
     // With a zone in range and no custom action: the enter key pressed this frame, no entry
-    // started, not on a ladder, and the zone not automatic (automatic zones enter at once).
+    // started, not on a ladder, and the zone not automatic (automatic zones enter at once,
+    // once per visit).
     virtual void EnterLadderInput();
     virtual void TriggerEnterLadder();
     virtual void ClimbLadderInput();
@@ -43,6 +44,7 @@ public:
 
 protected:
     Ref<ThirdPersonInput> tpInput_;
+    bool leftInZone_ = false;  // left the ladder without leaving its zone
 };
 
 }  // namespace tpc
