@@ -11,7 +11,7 @@ namespace tpc {
 class HitDamageParticle : public TpcBehaviour {
 public:
     // The effect template (a registered resource); none spawns nothing.
-    const ObjectTemplate* defaultHitEffect = nullptr;
+    Ref<ObjectTemplate> defaultHitEffect;
     // Seconds the spawned effect lives; 0 keeps it.
     float effectLifetime = 2.0f;
 

@@ -38,7 +38,7 @@ void ThirdPersonController::PlayState(const char* state, float fade) {
 void ThirdPersonController::UpdateAnimator() {
     if (isDead_) DeadAnimation();
     if (!animator_ || disableAnimations || !animator_->isActiveAndEnabled()) return;
-    if (animator_) animator_->applyRootMotion(useRootMotion);
+    animator_->applyRootMotion(useRootMotion);
     const float smooth = freeSpeed.animationSmooth;
     SetAnimatorBool("IsGrounded", isGrounded);
     SetAnimatorBool("IsCrouching", isCrouching);
