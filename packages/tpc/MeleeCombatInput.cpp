@@ -1,0 +1,101 @@
+#include "packages/tpc/MeleeCombatInput.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/runtime/ClassRegistry.h"
+
+namespace tpc {
+
+void MeleeCombatInput::DefineClass(ClassDefinition<MeleeCombatInput>& c) {
+    c.Method("OnEnableAttack", &MeleeCombatInput::OnEnableAttack)
+        .Method("OnDisableAttack", &MeleeCombatInput::OnDisableAttack);
+}
+
+void MeleeCombatInput::Start() {
+    ThirdPersonInput::Start();
+    if (!meleeManager) meleeManager = gameObject()->GetComponent<MeleeManager>();
+}
+
+void MeleeCombatInput::Update() {
+    ThirdPersonInput::Update();
+    if (cc) UpdateMeleeAnimations();
+}
+
+void MeleeCombatInput::InputHandle() {
+    if (!cc || cc->isDead()) return;
+    ThirdPersonInput::InputHandle();
+    MeleeInputs();
+}
+
+void MeleeCombatInput::MeleeInputs() {
+    if (MeleeAttackConditions() && !LockMeleeInput()) {
+        MeleeWeakAttackInput();
+        MeleeStrongAttackInput();
+        BlockingInput();
+    } else {
+        ResetAttackTriggers();
+        isBlocking = false;
+    }
+}
+
+bool MeleeCombatInput::MeleeAttackConditions() {
+    return meleeManager && cc && cc->isGrounded && !cc->customAction && !cc->isJumping &&
+           !cc->isRolling && !cc->isDead();
+}
+
+bool MeleeCombatInput::MeleeAttackStaminaConditions() {
+    return meleeManager && cc->currentStamina >= meleeManager->GetAttackStaminaCost();
+}
+
+void MeleeCombatInput::MeleeWeakAttackInput() {
+    if (!cc->animator()) return;
+    if (weakAttackInput.GetButtonDown() && MeleeAttackStaminaConditions()) TriggerWeakAttack();
+}
+
+void MeleeCombatInput::TriggerWeakAttack() {
+    Animator* a = cc->animator();
+    if (!a) return;
+    if (cc->HasAnimatorParameter("AttackID"))
+        a->SetInteger("AttackID", meleeManager->GetAttackID());
+    if (cc->HasAnimatorParameter("WeakAttack")) a->SetTrigger("WeakAttack");
+}
+
+void MeleeCombatInput::MeleeStrongAttackInput() {
+    if (!cc->animator()) return;
+    if (strongAttackInput.GetButtonDown() && MeleeAttackStaminaConditions()) TriggerStrongAttack();
+}
+
+void MeleeCombatInput::TriggerStrongAttack() {
+    Animator* a = cc->animator();
+    if (!a) return;
+    if (cc->HasAnimatorParameter("AttackID"))
+        a->SetInteger("AttackID", meleeManager->GetAttackID());
+    if (cc->HasAnimatorParameter("StrongAttack")) a->SetTrigger("StrongAttack");
+}
+
+void MeleeCombatInput::BlockingInput() {
+    isBlocking = blockInput.GetButton() && !isAttacking;
+}
+
+void MeleeCombatInput::ResetAttackTriggers() {
+    Animator* a = cc ? cc->animator() : nullptr;
+    if (!a) return;
+    if (cc->HasAnimatorParameter("WeakAttack")) a->ResetTrigger("WeakAttack");
+    if (cc->HasAnimatorParameter("StrongAttack")) a->ResetTrigger("StrongAttack");
+}
+
+void MeleeCombatInput::UpdateMeleeAnimations() {
+    Animator* a = cc->animator();
+    if (!a || cc->disableAnimations) return;
+    if (cc->HasAnimatorParameter("IsBlocking")) a->SetBool("IsBlocking", isBlocking);
+}
+
+void MeleeCombatInput::OnEnableAttack() {
+    isAttacking = true;
+    if (cc && meleeManager) cc->ReduceStamina(meleeManager->GetAttackStaminaCost(), false);
+}
+
+void MeleeCombatInput::OnDisableAttack() {
+    isAttacking = false;
+}
+
+}  // namespace tpc
