@@ -126,6 +126,7 @@ void AdsManager::Start() {
 }
 
 void AdsManager::Update() {
+    if (Ins() != this) return;  // a duplicate, gone at the end of this frame
     if (isGetReward.exchange(false)) {
         Callback action = std::move(rwAction);
         rwAction = nullptr;
