@@ -184,9 +184,12 @@ IEnumerator LoadSceneManager::LoadSceneAnimRoutine(std::string sceneName,
             if (onDone) onDone();
             if (anim) {
                 anim->EndLoad(sceneName, finish);
-            } else {
-                finish();
+                co_return;
             }
+            // Without a transition the scene is ready once the switch at the end of this frame
+            // has happened.
+            co_await NextFrame{};
+            finish();
             co_return;
         }
         if (anim) anim->UpdateLoad(op->progress());
