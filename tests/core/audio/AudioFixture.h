@@ -1,11 +1,12 @@
 // A booted engine with the resources the sound player loads: the template "Audio player" and
 // "Audio setting" with a kept channel "Music" and a channel "Sound" stopped on scene exit,
-// both on one mixer that exposes "V_Music" and "V_Sound" (dB).
+// both on one mixer that exposes "V_Music" and "V_Sound" (dB); and the tween facade's asset.
 #pragma once
 
 #include <string>
 
 #include "core/audio/AudioPlayer.h"
+#include "core/tween/TweenManager.h"
 #include "tests/support/EngineFixture.h"
 
 class AudioTest : public EngineTest {
@@ -16,6 +17,7 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
+        Resources::RegisterAsset<TweenManager>(TweenManager::kResourceName);
         mixer = ScriptableObject::CreateInstance<AudioMixer>();
         mixer->ExposeParameter("V_Music");
         mixer->ExposeParameter("V_Sound");
