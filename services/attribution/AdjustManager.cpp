@@ -1,10 +1,10 @@
 #include "services/attribution/AdjustManager.h"
 
-#include <cctype>
 
 #include "ads/library/AdsManager.h"
 #include "ads/library/NetConfigsSO.h"
 #include "core/setup/VQ_SETUP.h"
+#include "core/utils/Master.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Time.h"
 #include "engine/system/Application.h"
@@ -44,19 +44,7 @@ bool AdjustManager::IsEnable() const {
 }
 
 std::string AdjustManager::ConvertString(const std::string& text) {
-    std::string_view in(text);
-    if (in.empty()) return {};
-    if (std::isdigit(static_cast<unsigned char>(in.front()))) in.remove_prefix(1);
-    std::string out;
-    for (char c : in) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == ' ')
-            out += '_';
-        else if (u < 0x80 && (std::isalnum(u) || c == '_'))
-            out += static_cast<char>(std::tolower(u));
-    }
-    if (out.size() > 30) out.resize(30);
-    return out;
+    return VQ_Library::Common::Master::ConvertString(text);
 }
 
 int AdjustManager::Classify(const std::string& name) {
