@@ -1,6 +1,5 @@
 #include "services/attribution/AdjustManager.h"
 
-
 #include "ads/library/AdsManager.h"
 #include "ads/library/NetConfigsSO.h"
 #include "core/setup/VQ_SETUP.h"
