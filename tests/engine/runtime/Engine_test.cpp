@@ -46,6 +46,7 @@ class Recording : public EngineModule {
 public:
     int order = 0;
     std::string id = "module";
+    ~Recording() override { Engine::UnregisterModule(this); }
     void FixedStep(float) override { g_log.push_back(id + ".FixedStep"); }
     void DeliverInput() override { g_log.push_back(id + ".DeliverInput"); }
     void Update() override { g_log.push_back(id + ".Update"); }

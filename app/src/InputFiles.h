@@ -1,0 +1,34 @@
+// Reads the runner's input files (scenario, remote configuration, services profile) and
+// checks them before anything runs, so bad input stops the run with one clear line.
+// Depends on Scenario and nlohmann-json.
+#pragma once
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "app/src/Scenario.h"
+
+namespace app {
+
+// A problem with an input file: printed as "herocity: FILE: PROBLEM".
+struct InputError {
+    std::string file;
+    std::string problem;
+    std::string Line() const { return "herocity: " + file + ": " + problem; }
+};
+
+// The whole file, or why it cannot be read.
+std::optional<std::string> ReadTextFile(const std::string& path, std::string* problem);
+// A JSON document; nlohmann's parse errors become one line with the position.
+std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string* problem);
+
+std::optional<Scenario> LoadScenarioFile(const std::string& path, InputError* error);
+
+// The remote server's keys and texts. A value that is not a string (an object written
+// inline, a number) stands for its JSON text.
+std::optional<std::map<std::string, std::string>> LoadRemoteConfigFile(const std::string& path,
+                                                                       InputError* error);
+
+}  // namespace app

@@ -1,0 +1,100 @@
+#include "app/src/RunOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+namespace app {
+
+const char* LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Off:
+            return "off";
+    }
+    return "info";
+}
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+    RunOptions options;
+    CLI::App cli{
+        "herocity: plays the game headless, driven by a scenario, and reports what happened.\n"
+        "Exit codes: 0 the run ended well, 1 a scenario step failed, 2 bad input.",
+        "herocity"};
+    cli.option_defaults()->always_capture_default();
+    cli.add_option("--scenario", options.scenarioFile,
+                   "Scenario file (JSON steps); default: the built-in first run")
+        ->type_name("FILE");
+    cli.add_option("--remote-config", options.remoteConfigFile,
+                   "The remote configuration server's key-to-text JSON; default: the "
+                   "content's default texts")
+        ->type_name("FILE");
+    cli.add_option("--profile", options.profileFile,
+                   "Profile of the simulated services (JSON); default: everything fills")
+        ->type_name("FILE");
+    cli.add_option("--prefs", options.prefsFile,
+                   "Preference store file; default: prefs.json under the app's data folder")
+        ->type_name("FILE");
+    cli.add_flag("--fresh", options.fresh, "Start from an empty preference store");
+    cli.add_option("--trace", options.traceFile,
+                   "Write the JSON-lines trace to FILE ('-' for standard output)")
+        ->type_name("FILE");
+    cli.add_flag("--trace-log", options.traceLog, "Also write log lines to the trace");
+    cli.add_option("--fps", options.fps, "Frames per second of simulated time, 1 to 1000")
+        ->check(CLI::Range(1, 1000).description(""))
+        ->type_name("N");
+    cli.add_flag("--realtime", options.realtime,
+                 "Pace frames to the wall clock (default: as fast as possible)");
+    cli.add_option("--seed", options.seed, "Seed of all randomness")->type_name("N");
+    // The level's name is checked here and mapped after parsing; "LEVEL" stays the name.
+    std::string logName = "info";
+    cli.add_option("--log", logName, "Console log level: info, warning, error or off")
+        ->check(
+            CLI::IsMember({"info", "warning", "error", "off"}, CLI::ignore_case).description(""))
+        ->type_name("LEVEL");
+    cli.add_flag("--quiet", options.quiet, "Print nothing but failures (no log, no summary)");
+    cli.add_option("--seconds", options.seconds,
+                   "End the run after this many seconds of real time since start-up")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                char* end = nullptr;
+                double value = std::strtod(text.c_str(), &end);
+                bool ok = end != text.c_str() && *end == '\0' && std::isfinite(value) && value > 0;
+                return ok ? "" : "must be a number of seconds more than 0, not " + text;
+            },
+            ""))
+        ->type_name("S");
+
+    CommandLine result;
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        result.output = cli.help();
+        return result;
+    } catch (const CLI::ParseError& e) {
+        std::string message = e.what();
+        std::replace(message.begin(), message.end(), '\n', ' ');
+        result.exitCode = 2;
+        result.output = "herocity: " + message + " (see --help)";
+        return result;
+    }
+    const std::map<std::string, LogLevel> levels{{"info", LogLevel::Info},
+                                                 {"warning", LogLevel::Warning},
+                                                 {"error", LogLevel::Error},
+                                                 {"off", LogLevel::Off}};
+    std::transform(logName.begin(), logName.end(), logName.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    options.log = levels.at(logName);
+    result.options = options;
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+// The demo game's data, built in C++ and registered by name with the engine: the scenes
+// (first scene, menu, gameplay) and, as the game grows, templates and data assets.
+// Depends on the engine.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace content {
+
+// The app starts here: the loading screen and the library's long-lived objects.
+constexpr const char* kFirstScene = "scene_loading";
+// The title screen the loading screen hands over to.
+constexpr const char* kMenuScene = "scene_menu";
+// The gameplay scene.
+constexpr const char* kGameplayScene = "scene_night";
+
+// Registers every scene builder (and later every template and data asset). Call once after
+// Engine::Boot; calling again replaces the registrations.
+void RegisterContent();
+
+// The remote configuration server's texts when the runner is given none: the content's
+// default texts (empty until the setup asset exists).
+std::map<std::string, std::string> DefaultRemoteConfig();
+
+}  // namespace content

@@ -1,0 +1,40 @@
+// JSON text helpers of the ad library: field-name records in and out (over JsonUtility), a
+// pretty printer, and writing JSON files under the app's data folder. Depends on JsonUtility,
+// Application and Debug.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/system/JsonUtility.h"
+
+namespace VQ_Library::Common {
+
+class JsonTool {
+public:
+    // The indentation unit of FormatJson.
+    static constexpr const char* INDENT_STRING = "    ";
+
+    // A new T filled by field name (missing keys keep their defaults); none, with an error
+    // line, when the text is not a JSON object.
+    template <class T>
+    static std::optional<T> DeserializeObject(std::string_view st) {
+        return JsonUtility::FromJson<T>(st);
+    }
+    template <class T>
+    static std::string SerializeObject(const T& obj) {
+        return FormatJson(JsonUtility::ToJson(obj));
+    }
+
+    // Breaks lines after '{', '[' and ',' and before '}' and ']', indents by level and puts one
+    // blank after ':', all outside quoted texts; every other character is copied as it is.
+    static std::string FormatJson(std::string_view str);
+
+    // Writes the text to <data folder>/<path>.json (created or replaced). `path` must be
+    // relative and free of ".."; false, with an error line, when refused or not written.
+    static bool CreateJsonFile(const std::string& path, const std::string& jsonString);
+    static bool SaveJson(const std::string& path, const std::string& jsonString);
+};
+
+}  // namespace VQ_Library::Common

@@ -1,0 +1,55 @@
+#include "core/setup/DDOL.h"
+
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Ref.h"
+
+namespace {
+
+Ref<DDOL>& Stored() {
+    static Ref<DDOL> instance;
+    return instance;
+}
+
+}  // namespace
+
+DDOL* DDOL::Instance() {
+    Setup();
+    return Stored().get();
+}
+
+void DDOL::Setup() {
+    if (Stored()) return;
+    GameObject* object = GameObject::Create("DDOL");
+    DDOL* root = object->AddComponent<DDOL>();
+    Stored() = root;
+    Object::DontDestroyOnLoad(object);
+}
+
+void DDOL::Awake() {
+    if (Stored()) return;
+    Stored() = this;
+    Object::DontDestroyOnLoad(gameObject());
+}
+
+void DDOL::Update() {
+    if (OnUpdateE.HasSubscribers()) OnUpdateE.Invoke();
+}
+
+void DDOL::OnApplicationQuit() {
+    if (OnAppQuit.HasSubscribers()) OnAppQuit.Invoke();
+}
+
+void DDOL::OnApplicationPause(bool pauseStatus) {
+    Event<>* chosen = nullptr;
+    if (pauseStatus) {
+        chosen = &OnAppPause;
+        state = AppState::PauseApp;
+    } else if (state == AppState::OpenApp) {
+        chosen = &OnBackToTheGame;
+    } else {
+        state = AppState::ResumeApp;
+        chosen = &OnAppResume;
+    }
+    if (chosen->HasSubscribers()) chosen->Invoke();
+    if (OnAppPauseChange.HasSubscribers()) OnAppPauseChange.Invoke(pauseStatus);
+}

@@ -1,0 +1,58 @@
+#include "core/setup/VQ_SETUP.h"
+
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Ref.h"
+#include "engine/system/Debug.h"
+
+namespace {
+
+Ref<VQ_SETUP>& Stored() {
+    static Ref<VQ_SETUP> instance;
+    return instance;
+}
+
+}  // namespace
+
+EOAAction VQ_SETUP::OpenAdAction = EOAAction::NONE;
+std::function<void()> VQ_SETUP::startDebugConsole;
+
+const char* EOAActionName(EOAAction action) {
+    switch (action) {
+        case EOAAction::NONE:
+            return "NONE";
+        case EOAAction::RATE:
+            return "RATE";
+        case EOAAction::ATT:
+            return "ATT";
+        case EOAAction::NOTIFICATION:
+            return "NOTIFICATION";
+    }
+    return "NONE";
+}
+
+VQ_SETUP* VQ_SETUP::Ins() {
+    return Stored().get();
+}
+
+void VQ_SETUP::Ins(VQ_SETUP* value) {
+    Stored() = value;
+}
+
+void VQ_SETUP::Awake() {
+    Object::DontDestroyOnLoad(gameObject());
+    Ins(this);
+    if (isDebug && startDebugConsole) startDebugConsole();
+}
+
+void DebugToggle::Awake() {
+    const VQ_SETUP* setup = VQ_SETUP::Ins();
+    if (!setup) {
+        static bool reported = false;
+        if (!reported) {
+            reported = true;
+            Debug::LogWarning(
+                "DebugToggle: no VQ_SETUP exists yet; test widgets are removed as without isHack");
+        }
+    }
+    if (!setup || !setup->isHack) Object::Destroy(gameObject());
+}

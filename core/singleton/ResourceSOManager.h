@@ -1,0 +1,80 @@
+// ResourceSOManager<T>: a data asset of type T loaded on first use from the app's resources by
+// T's class name; while it is absent every access tries again and returns none.
+// ResourceSingleton<T>: a copy of the object template named after T, instantiated under DDOL on
+// first use. SOSingleton: an empty data-asset base. Depends on LoadSource, DDOL, the runtime.
+#pragma once
+
+#include <string>
+
+#include "core/data/LoadSource.h"
+#include "core/setup/DDOL.h"
+#include "engine/runtime/ClassRegistry.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/Ref.h"
+#include "engine/runtime/Resources.h"
+#include "engine/runtime/ScriptableObject.h"
+#include "engine/system/Debug.h"
+
+template <class T>
+class ResourceSOManager : public ScriptableObject {
+public:
+    // The asset named exactly like T's class, or none while there is no such asset.
+    static T* Instance() {
+        if (!ins()) Setup();
+        return ins().get();
+    }
+    // Loads the asset and stores the result, replacing what was stored.
+    static void Setup() {
+        ins() = VQ_Library::Common::LoadSource::LoadObject<T>(ClassRegistry::Of<T>().name());
+    }
+
+private:
+    static Ref<T>& ins() {
+        static Ref<T> loaded;
+        return loaded;
+    }
+};
+
+template <class T>
+class ResourceSingleton : public MonoBehaviour {
+public:
+    // The resource name of T's object template: T's class name without namespace.
+    static const std::string& AssetName() {
+        static const std::string name = ClassRegistry::Of<T>().name();
+        return name;
+    }
+    // The copy under DDOL, created on first use.
+    static T* Instance() {
+        if (!_instance()) SetUp();
+        return _instance().get();
+    }
+    // Instantiates the template as a child of DDOL's object and stores the copy's T; a missing
+    // template (or one without a T) leaves none stored, with an error line.
+    static void SetUp() {
+        auto* original = VQ_Library::Common::LoadSource::LoadObject<ObjectTemplate>(AssetName());
+        if (!original) {
+            Debug::LogError("ResourceSingleton: no object template named \"{}\"", AssetName());
+            _instance() = nullptr;
+            return;
+        }
+        GameObject* copy = Object::Instantiate(original, DDOL::Instance()->transform());
+        _instance() = copy ? copy->GetComponent<T>() : nullptr;
+        if (!_instance())
+            Debug::LogError("ResourceSingleton: the template \"{}\" carries no {}", AssetName(),
+                            AssetName());
+    }
+
+protected:
+    // The copy's start-up hook, run when it is created.
+    void Awake() override { Init(); }
+    virtual void Init() {}
+
+private:
+    static Ref<T>& _instance() {
+        static Ref<T> copy;
+        return copy;
+    }
+};
+
+class SOSingleton : public ScriptableObject {};

@@ -1,0 +1,16 @@
+#include "engine/ui/Image.h"
+
+#include "engine/math/Mathf.h"
+#include "engine/ui/RectTransform.h"
+
+void Image::fillAmount(float value) {
+    fillAmount_ = Mathf::Clamp01(value);
+}
+
+void Image::SetNativeSize() {
+    Sprite* s = sprite();
+    if (!s) return;
+    RectTransform* rt = rectTransform();
+    rt->anchorMax(rt->anchorMin());
+    rt->sizeDelta(s->rect().size());
+}

@@ -1,0 +1,60 @@
+#include "app/src/InputFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace app {
+namespace {
+
+class InputFilesTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::path(testing::TempDir()) /
+                                testing::UnitTest::GetInstance()->current_test_info()->name();
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    }
+};
+
+TEST_F(InputFilesTest, ScenarioErrorsNameTheFile) {
+    InputError error;
+    std::string missing = (dir / "missing.json").string();
+    EXPECT_FALSE(LoadScenarioFile(missing, &error));
+    EXPECT_EQ(error.Line(), "herocity: " + missing + ": cannot be read: No such file or directory");
+
+    EXPECT_FALSE(LoadScenarioFile(dir.string(), &error));
+    EXPECT_EQ(error.problem, "is a folder, not a file");
+
+    std::string bad = Write("bad.json", R"([{"at": 1, "tapp": "X"}])");
+    EXPECT_FALSE(LoadScenarioFile(bad, &error));
+    EXPECT_EQ(error.Line(), "herocity: " + bad +
+                                ": step 1: has no action (tap, press, hold, "
+                                "drag, background, wait_for, expect or quit)");
+
+    std::string good = Write("good.json", R"([{"at": 1, "quit": true}])");
+    auto scenario = LoadScenarioFile(good, &error);
+    ASSERT_TRUE(scenario);
+    EXPECT_EQ(scenario->source, good);
+}
+
+TEST_F(InputFilesTest, RemoteConfigKeepsTextsAndWritesInlineJsonAsText) {
+    InputError error;
+    auto texts = LoadRemoteConfigFile(
+        Write("r.json", R"({"ads_time": "30", "ads_config": {"a": 1}, "force_ads": 2})"), &error);
+    ASSERT_TRUE(texts) << error.problem;
+    EXPECT_EQ(texts->at("ads_time"), "30");
+    EXPECT_EQ(texts->at("ads_config"), R"({"a":1})");
+    EXPECT_EQ(texts->at("force_ads"), "2");
+
+    EXPECT_FALSE(LoadRemoteConfigFile(Write("a.json", "[1]"), &error));
+    EXPECT_EQ(error.problem, "must be a JSON object of remote keys to texts");
+    EXPECT_FALSE(LoadRemoteConfigFile(Write("b.json", "{\"a\": "), &error));
+    EXPECT_EQ(error.problem.rfind("invalid JSON: parse error at line 1", 0), 0u) << error.problem;
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,40 @@
+// Runs the built herocity binary in a scratch folder and collects its exit code, output
+// and trace, for the end-to-end tests. Depends on nlohmann-json and POSIX.
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct HerocityRun {
+    int exitCode = -1;
+    std::string out;  // standard output
+    std::string err;  // standard error
+};
+
+class HerocityProcess {
+public:
+    HerocityProcess();  // a fresh scratch folder per test
+    ~HerocityProcess();
+
+    const std::filesystem::path& Dir() const { return dir_; }
+    // Writes a file in the scratch folder and returns its path.
+    std::string Write(const std::string& name, const std::string& text) const;
+    // Runs herocity with the arguments (the scratch folder is its working folder and its
+    // HOME, so the default preference file stays inside it).
+    HerocityRun Run(const std::vector<std::string>& args) const;
+    // The records of a JSON-lines trace file; a line that is not JSON fails the test.
+    std::vector<nlohmann::json> ReadTrace(const std::string& path) const;
+
+private:
+    std::filesystem::path dir_;
+};
+
+// Records of one kind.
+std::vector<nlohmann::json> OfKind(const std::vector<nlohmann::json>& trace,
+                                   const std::string& kind);
+
+}  // namespace e2e

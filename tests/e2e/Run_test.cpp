@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "tests/e2e/HerocityProcess.h"
+
+namespace e2e {
+namespace {
+
+std::vector<std::string> Names(const std::vector<nlohmann::json>& records) {
+    std::vector<std::string> names;
+    for (const auto& record : records) names.push_back(record.value("name", ""));
+    return names;
+}
+
+// "game time  X s (real Y s)" of the summary.
+std::pair<double, double> GameAndRealTime(const std::string& out) {
+    auto at = out.find("game time");
+    double game = -1, real = -1;
+    if (at == std::string::npos ||
+        std::sscanf(out.c_str() + at, "game time %lf s (real %lf s)", &game, &real) != 2)
+        return {-1, -1};
+    return {game, real};
+}
+
+TEST(Run, DefaultScenarioPlaysAFirstRunToTheGameplayScene) {
+    HerocityProcess herocity;
+    HerocityRun run = herocity.Run({"--trace", "trace.jsonl"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("summary\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("scenes visited  scene_loading, scene_menu, scene_night"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("step 3 (tap Canvas/Title/TapToStart) at "), std::string::npos);
+
+    auto trace = herocity.ReadTrace((herocity.Dir() / "trace.jsonl").string());
+    ASSERT_FALSE(trace.empty());
+    double last = 0;
+    for (const auto& record : trace) {
+        ASSERT_TRUE(record.contains("t") && record.contains("frame") && record.contains("kind"))
+            << record;
+        EXPECT_GE(record["t"].get<double>(), last) << record;
+        last = record["t"].get<double>();
+    }
+    EXPECT_THAT(Names(OfKind(trace, "scene")),
+                ::testing::ElementsAre("scene_loading", "scene_menu", "scene_night"));
+    // The default preference file lives in the app's data folder under HOME.
+    EXPECT_TRUE(std::filesystem::exists(herocity.Dir() / ".local/share/herocity"));
+}
+
+TEST(Run, FailedStepsEndWithExitCodeOneNamingTheStep) {
+    struct Case {
+        std::string scenario;
+        std::vector<std::string> extra;
+        std::string message;
+    };
+    const Case cases[] = {
+        {R"([{"at": 1, "expect": {"event": "fn_never"}}])",
+         {},
+         "herocity: s.json: step 1 (expect event:fn_never): not seen by 1.00 s"},
+        {R"([{"at": 0, "wait_for": "scene:scene_menu"}, {"after": 0, "tap": "Canvas/Nothing"}])",
+         {},
+         "herocity: s.json: step 2 (tap Canvas/Nothing): "},
+        // The first drag lands on the button and runs its course; the second finds nothing.
+        {R"([{"at": 0, "wait_for": "active:Canvas/Title/TapToStart"},
+             {"after": 0.2, "drag": "Canvas/Title/TapToStart", "delta": [30, 0], "for": 0.3},
+             {"after": 0.6, "drag": "Canvas/Title/Nothing", "delta": [0, 10]}])",
+         {},
+         "herocity: s.json: step 3 (drag Canvas/Title/Nothing by [0, 10]): no active object at "
+         "\"Canvas/Title/Nothing\""},
+        {R"([{"at": 0.5, "wait_for": "active:Canvas/Title", "timeout": 1}])",
+         {},
+         "herocity: s.json: step 1 (wait_for active:Canvas/Title): timed out after 1 s"},
+        {R"([{"at": 0, "wait_for": "scene:scene_night"}])",
+         {"--seconds", "2"},
+         "herocity: s.json: step 1 (wait_for scene:scene_night): still waiting when the time "
+         "limit of 2 s was reached"},
+        {R"([{"at": 0.5, "press": "FLY"}])",
+         {},
+         "herocity: s.json: step 1 (press FLY): touch keys are not available: this build has no "
+         "touch key table"},
+    };
+    for (const Case& c : cases) {
+        HerocityProcess herocity;
+        herocity.Write("s.json", c.scenario);
+        std::vector<std::string> args{"--scenario", "s.json", "--fresh"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        HerocityRun run = herocity.Run(args);
+        EXPECT_EQ(run.exitCode, 1) << c.scenario << "\n" << run.err;
+        EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_NE(run.out.find("summary\n"), std::string::npos);
+    }
+}
+
+TEST(Run, TraceToStandardOutputAndBackgroundTime) {
+    HerocityProcess herocity;
+    herocity.Write("s.json", R"([
+        {"at": 0, "wait_for": "scene:scene_menu"},
+        {"after": 1, "background": 5},
+        {"after": 1, "expect": {"scene": "scene_loading"}},
+        {"after": 0, "quit": true}
+    ])");
+    HerocityRun run = herocity.Run({"--scenario", "s.json", "--trace", "-", "--fps", "50"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // Standard output holds the trace alone; the console went to standard error.
+    herocity.Write("out.jsonl", run.out);
+    auto trace = herocity.ReadTrace((herocity.Dir() / "out.jsonl").string());
+    EXPECT_THAT(Names(OfKind(trace, "scene")),
+                ::testing::ElementsAre("scene_loading", "scene_menu"));
+    EXPECT_NE(run.err.find("summary\n"), std::string::npos) << run.err;
+    // The menu loads after 3 s of game time; 5 s away add real time only, but for the first
+    // frame back, whose delta is capped at 1/3 s.
+    auto [game, real] = GameAndRealTime(run.err);
+    EXPECT_NEAR(real, 3.0 + 1 + 5 + 1, 0.1) << run.err;
+    EXPECT_NEAR(real - game, 5.0 - 1.0 / 3, 0.1) << run.err;
+}
+
+TEST(Run, AnUnreadableDefaultStoreIsMovedAsideAndTheRunGoesOn) {
+    HerocityProcess herocity;
+    std::filesystem::path store = herocity.Dir() / ".local/share/herocity/persistent/prefs.json";
+    std::filesystem::create_directories(store.parent_path());
+    herocity.Write(".local/share/herocity/persistent/prefs.json", "{ not json");
+    herocity.Write("s.json", R"([{"at": 0.5, "quit": true}])");
+    HerocityRun run = herocity.Run({"--scenario", "s.json", "--trace", "t.jsonl", "--trace-log"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Error: PlayerPrefs: cannot read"), std::string::npos) << run.out;
+    auto logs = OfKind(herocity.ReadTrace((herocity.Dir() / "t.jsonl").string()), "log");
+    ASSERT_FALSE(logs.empty());
+    EXPECT_EQ(logs[0].value("level", ""), "error");
+    EXPECT_NE(logs[0].value("text", "").find("moved it to"), std::string::npos) << logs[0];
+    EXPECT_TRUE(std::filesystem::exists(store.string() + ".corrupt-1"));
+}
+
+TEST(Run, TimeLimitEndsAPlainRunWell) {
+    HerocityProcess herocity;
+    herocity.Write("s.json", R"([{"at": 30, "quit": true}])");
+    HerocityRun run = herocity.Run({"--scenario", "s.json", "--seconds", "1.5", "--quiet"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+}
+
+}  // namespace
+}  // namespace e2e
