@@ -102,13 +102,44 @@ AdValue AdsSim::Value(const AdUnitProfile& p) const {
 }
 
 void AdsSim::Initialize(std::function<void(const InitializationStatus&)> onComplete) {
+    {
+        std::lock_guard lock(m_);
+        if (init_ == Init::NotStarted) init_ = Init::Running;
+    }
     Trace("initialize", "", "");
     After(profile_.initLatency, [self = Self<AdsSim>(), cb = std::move(onComplete)] {
+        std::vector<std::function<void()>> waiting;
+        {
+            std::lock_guard lock(self->m_);
+            self->init_ = Init::Done;
+            waiting.swap(self->waitingForInit_);
+        }
         InitializationStatus status;
         status.adapterStates[self->profile_.defaults.adapterClassName] = AdapterState::Ready;
         self->Trace("initialized", "", "");
+        for (auto& start : waiting) start();
         if (cb) cb(status);
     });
+}
+
+bool AdsSim::WhenInitialized(std::function<void()> start) {
+    {
+        std::lock_guard lock(m_);
+        if (init_ == Init::Running) {
+            waitingForInit_.push_back(std::move(start));
+            return true;
+        }
+    }
+    start();
+    return false;
+}
+
+void AdsSim::ScheduleLoad(const std::string& format, const std::string& unit, double latency,
+                          std::function<void()> answer) {
+    auto self = Self<AdsSim>();
+    const bool deferred = WhenInitialized(
+        [self, latency, answer = std::move(answer)] { self->After(latency, answer); });
+    Trace("load", format, unit, "", 0, "", {{"waits_for_init", deferred}});
 }
 
 void AdsSim::SetRequestConfiguration(const RequestConfiguration& c) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/Profile.h"
 #include "platform/ads/AdTypes.h"
@@ -37,6 +38,13 @@ public:
     void EndShow() { showing_ = 0; }
 
     void Initialize(std::function<void(const InitializationStatus&)> onComplete);
+    // Runs `start` now, or, while the initialisation runs, right after it completes (before
+    // the completion callbacks), so loads made early are answered after it. True: deferred.
+    bool WhenInitialized(std::function<void()> start);
+    // Traces a load of `unit` and runs `answer` on the SDK's thread `latency` seconds after
+    // it starts (at once, or when a running initialisation completes).
+    void ScheduleLoad(const std::string& format, const std::string& unit, double latency,
+                      std::function<void()> answer);
     void SetRequestConfiguration(const RequestConfiguration& c);
     RequestConfiguration GetRequestConfiguration() const;
     void OpenInspector(std::function<void(const std::optional<AdInspectorError>&)> onClosed);
@@ -56,6 +64,8 @@ private:
     mutable std::mutex m_;
     RequestConfiguration requestConfiguration_;
     int responses_ = 0;
+    enum class Init { NotStarted, Running, Done } init_ = Init::NotStarted;
+    std::vector<std::function<void()>> waitingForInit_;
 };
 
 // The running simulation's ads SDK, or none.

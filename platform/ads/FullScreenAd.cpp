@@ -19,9 +19,8 @@ void LoadFullScreen(const char* format, const std::string& unit,
     LoadOutcome outcome = unit.empty()
                               ? LoadOutcome::Error(kErrorInvalidRequest, "The ad unit ID is empty.")
                               : sim->fills().Next(unit, p.fill);
-    sim->Trace("load", format, unit);
     const double latency = unit.empty() ? 0.0 : p.latency;
-    sim->After(latency, [sim, format, unit, p, outcome, cb = std::move(callback)] {
+    auto answer = [sim, format, unit, p, outcome, cb = std::move(callback)] {
         if (outcome.kind == LoadOutcome::Kind::Fill) {
             auto ad = std::make_shared<T>(detail::AdKey{}, sim, format, unit, p,
                                           sim->Response(unit, p, true));
@@ -32,7 +31,8 @@ void LoadFullScreen(const char* format, const std::string& unit,
             sim->Trace("load_failed", format, unit, "", 0, "", {{"error", error.message}});
             if (cb) cb(nullptr, error);
         }
-    });
+    };
+    sim->ScheduleLoad(format, unit, latency, std::move(answer));
 }
 
 }  // namespace

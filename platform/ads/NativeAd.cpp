@@ -112,23 +112,23 @@ void AdLoader::LoadAd(const AdRequest&) {
     const LoadOutcome outcome =
         unit.empty() ? LoadOutcome::Error(kErrorInvalidRequest, "The ad unit ID is empty.")
                      : sim->fills().Next(unit, p.fill);
-    sim->Trace("load", kFormatNative, unit);
     const int gen = s_->generation.load();
-    sim->After(unit.empty() ? 0.0 : p.latency, [sim, s = s_, p, outcome, gen] {
-        if (s->generation.load() != gen) return;
-        if (outcome.kind == LoadOutcome::Kind::Fill) {
-            auto ad = std::make_shared<NativeAd>(detail::AdKey{}, sim, s->unit, p,
-                                                 sim->Response(s->unit, p, true));
-            sim->Trace("loaded", kFormatNative, s->unit, "", 0, "",
-                       {{"ad_source", p.adSourceName}});
-            s->loaded.Raise(ad);
-        } else {
-            LoadAdError error = sim->LoadError(outcome, s->unit, p);
-            sim->Trace("load_failed", kFormatNative, s->unit, "", 0, "",
-                       {{"error", error.message}});
-            s->failed.Raise(error);
-        }
-    });
+    sim->ScheduleLoad(kFormatNative, unit, unit.empty() ? 0.0 : p.latency,
+                      [sim, s = s_, p, outcome, gen] {
+                          if (s->generation.load() != gen) return;
+                          if (outcome.kind == LoadOutcome::Kind::Fill) {
+                              auto ad = std::make_shared<NativeAd>(detail::AdKey{}, sim, s->unit, p,
+                                                                   sim->Response(s->unit, p, true));
+                              sim->Trace("loaded", kFormatNative, s->unit, "", 0, "",
+                                         {{"ad_source", p.adSourceName}});
+                              s->loaded.Raise(ad);
+                          } else {
+                              LoadAdError error = sim->LoadError(outcome, s->unit, p);
+                              sim->Trace("load_failed", kFormatNative, s->unit, "", 0, "",
+                                         {{"error", error.message}});
+                              s->failed.Raise(error);
+                          }
+                      });
 }
 
 void AdLoader::Cancel() {

@@ -1,5 +1,7 @@
 #include "platform/javabridge/JavaBridge.h"
 
+#include <algorithm>
+
 #include "platform/javabridge/JavaSim.h"
 #include "platform/sim/Context.h"
 
@@ -75,50 +77,54 @@ private:
     float density_;
 };
 
+// Every call that hands out an object gives a fresh reference to it, so that releasing one
+// reference (as callers do after use) leaves the next caller's call working.
 class WindowManager : public JavaObject {
 public:
     explicit WindowManager(float density)
-        : JavaObject("android.view.WindowManager"), display_(std::make_shared<Display>(density)) {}
+        : JavaObject("android.view.WindowManager"), density_(density) {}
 
 protected:
     JavaValue OnCall(const std::string& method, const JavaArgs& args) override {
-        if (method == "getDefaultDisplay") return JavaObjectPtr(display_);
+        if (method == "getDefaultDisplay")
+            return JavaObjectPtr(std::make_shared<Display>(density_));
         return JavaObject::OnCall(method, args);
     }
 
 private:
-    std::shared_ptr<Display> display_;
+    float density_;
 };
 
 class Activity : public JavaObject {
 public:
-    explicit Activity(float density)
-        : JavaObject(kActivityClassName),
-          resolver_(std::make_shared<ContentResolver>()),
-          windowManager_(std::make_shared<WindowManager>(density)) {}
+    explicit Activity(float density) : JavaObject(kActivityClassName), density_(density) {}
 
 protected:
     JavaValue OnCall(const std::string& method, const JavaArgs& args) override {
-        if (method == "getContentResolver") return JavaObjectPtr(resolver_);
-        if (method == "getWindowManager") return JavaObjectPtr(windowManager_);
+        if (method == "getContentResolver")
+            return JavaObjectPtr(std::make_shared<ContentResolver>());
+        if (method == "getWindowManager")
+            return JavaObjectPtr(std::make_shared<WindowManager>(density_));
         return JavaObject::OnCall(method, args);
     }
 
 private:
-    std::shared_ptr<ContentResolver> resolver_;
-    std::shared_ptr<WindowManager> windowManager_;
+    float density_;
 };
 
 class PlayerClass : public ClassDef {
 public:
-    explicit PlayerClass(JavaObjectPtr activity) : activity_(std::move(activity)) {}
+    // density < 0: the device has no current activity.
+    explicit PlayerClass(float density) : density_(density) {}
     JavaValue GetStatic(const std::string& name, const std::string& field) override {
-        if (field == "currentActivity") return activity_ ? JavaValue(activity_) : JavaValue{};
+        if (field == "currentActivity")
+            return density_ >= 0 ? JavaValue(JavaObjectPtr(std::make_shared<Activity>(density_)))
+                                 : JavaValue{};
         return ClassDef::GetStatic(name, field);
     }
 
 private:
-    JavaObjectPtr activity_;
+    float density_;
 };
 
 class SettingsSecureClass : public ClassDef {
@@ -153,9 +159,8 @@ JavaSim::JavaSim(std::shared_ptr<platform::detail::Runtime> runtime, int lane, D
     : SdkSim(std::move(runtime), lane), device_(std::move(device)), ads_(std::move(ads)) {}
 
 void JavaSim::Install() {
-    JavaObjectPtr activity;
-    if (device_.hasActivity) activity = std::make_shared<Activity>(device_.density);
-    classes_[kPlayerClass] = std::make_shared<PlayerClass>(activity);
+    classes_[kPlayerClass] =
+        std::make_shared<PlayerClass>(device_.hasActivity ? std::max(device_.density, 0.0f) : -1);
     classes_[kSettingsSecureClass] = std::make_shared<SettingsSecureClass>(device_.androidId);
     classes_[kDisplayMetricsClass] = std::make_shared<DisplayMetricsClass>();
     InstallNativeAdsPlugin(Self<JavaSim>(), classes_);

@@ -270,7 +270,7 @@ private:
 
 class NativeAdsManager : public JavaObject {
 public:
-    // Weak: the simulation's registry holds this instance.
+    // Weak: the simulation's registry holds the class that hands it out.
     explicit NativeAdsManager(const std::shared_ptr<JavaSim>& sim)
         : JavaObject(kNativeAdsManagerClass), weakSim_(sim) {}
 
@@ -305,17 +305,25 @@ private:
     std::weak_ptr<JavaSim> weakSim_;
 };
 
+// getInstance hands out a fresh reference to the one manager each time (none when the
+// plug-in has no instance).
 class NativeAdsManagerClass : public ClassDef {
 public:
-    explicit NativeAdsManagerClass(JavaObjectPtr instance) : instance_(std::move(instance)) {}
+    NativeAdsManagerClass(const std::shared_ptr<JavaSim>& sim, bool hasInstance)
+        : weakSim_(sim), hasInstance_(hasInstance) {}
     JavaValue CallStatic(const std::string& name, const std::string& method,
                          const JavaArgs& args) override {
-        if (method == "getInstance") return instance_ ? JavaValue(instance_) : JavaValue{};
+        if (method == "getInstance") {
+            auto sim = weakSim_.lock();
+            if (!hasInstance_ || !sim) return JavaValue{};
+            return JavaObjectPtr(std::make_shared<NativeAdsManager>(sim));
+        }
         return ClassDef::CallStatic(name, method, args);
     }
 
 private:
-    JavaObjectPtr instance_;
+    std::weak_ptr<JavaSim> weakSim_;
+    bool hasInstance_;
 };
 
 }  // namespace
@@ -326,11 +334,10 @@ void InstallNativeAdsPlugin(const std::shared_ptr<JavaSim>& sim,
         case DeviceProfile::Plugin::Missing:
             return;
         case DeviceProfile::Plugin::NoInstance:
-            classes[kNativeAdsManagerClass] = std::make_shared<NativeAdsManagerClass>(nullptr);
+            classes[kNativeAdsManagerClass] = std::make_shared<NativeAdsManagerClass>(sim, false);
             return;
         case DeviceProfile::Plugin::Available:
-            classes[kNativeAdsManagerClass] =
-                std::make_shared<NativeAdsManagerClass>(std::make_shared<NativeAdsManager>(sim));
+            classes[kNativeAdsManagerClass] = std::make_shared<NativeAdsManagerClass>(sim, true);
             return;
     }
 }

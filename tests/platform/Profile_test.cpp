@@ -4,6 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/ads/AdTypes.h"
 
 namespace {
 
@@ -112,6 +116,31 @@ TEST(Profile, TheShippedDefaultFileIsTheDefaultProfile) {
     EXPECT_EQ(*p, Profile{});
     EXPECT_FALSE(Profile::LoadFile("/no/such/profile.json", &error));
     EXPECT_NE(error.find("cannot open profile"), std::string::npos);
+}
+
+TEST(Profile, TheDocumentedExampleReadsAndUsesEveryLayer) {
+    std::ifstream in(HEROCITY_SOURCE_DIR "/platform/README.md");
+    const std::string readme((std::istreambuf_iterator<char>(in)), {});
+    const size_t start = readme.find("```json\n");
+    ASSERT_NE(start, std::string::npos);
+    const size_t end = readme.find("```", start + 8);
+    std::string error;
+    auto p = Profile::FromJsonText(readme.substr(start + 8, end - start - 8), &error);
+    ASSERT_TRUE(p) << error;
+    const platform::AdUnitProfile& inter =
+        p->ads.For(platform::ads::kFormatInterstitial, "ca-app-pub-inter-high");
+    EXPECT_EQ(inter.fill.size(), 3u);
+    EXPECT_EQ(inter.adSourceName, "Mintegral");
+    EXPECT_TRUE(inter.viewer.click);
+    EXPECT_DOUBLE_EQ(inter.viewer.closeAfter, 3.0);  // from the defaults
+    const platform::AdUnitProfile& rw =
+        p->ads.For(platform::ads::kFormatRewarded, "ca-app-pub-rewarded");
+    EXPECT_EQ(rw.revenueMicros, 12345);  // from its format
+    EXPECT_FALSE(rw.viewer.earnReward);
+    EXPECT_DOUBLE_EQ(rw.viewer.closeAfter, 30.0);
+    EXPECT_EQ(p->review.launchResult, platform::review::ReviewErrorCode::NetworkError);
+    EXPECT_EQ(p->remoteConfig.fetch.size(), 2u);
+    EXPECT_EQ(p->attribution.attribution.costAmount, 0.35);
 }
 
 }  // namespace
