@@ -129,7 +129,7 @@ std::atomic<bool> AdmobMediation::IsInitComplete{false};
 
 AdmobMediation::InterstitialControl::InterstitialControl(const InterstitialInfo& info)
     : InterstitialControl(info.id, info.pos, info.reloadAfterShow) {
-    const_cast<std::string&>(groupName) = info.groupName;
+    groupName = info.groupName;
 }
 
 AdmobMediation::InterstitialControl::InterstitialControl(std::string id_,

@@ -38,10 +38,10 @@ public:
         InterstitialControl& operator=(const InterstitialControl&) = delete;
 
         std::atomic<bool> isInit{false};
-        const std::string groupName;
-        const std::string id;
-        const std::vector<std::string> pos;
-        const bool reloadAfterShow;
+        std::string groupName;
+        std::string id;
+        std::vector<std::string> pos;
+        bool reloadAfterShow = false;
 
         const std::string& GroupName() const { return groupName; }
         const std::vector<std::string>& Pos() const { return pos; }

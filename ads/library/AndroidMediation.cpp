@@ -133,13 +133,18 @@ void AndroidMediation::FSNAControl::Post(F step) {
 // The plug-in calls these on its own thread; each only captures and posts.
 void AndroidMediation::FSNAControl::Connect(AdCallbackProxy& listener) {
     const std::weak_ptr<FSNAControl> weak = weak_from_this();
+    const std::weak_ptr<NativeAdFullScreen> object = _fsnaAd;
     auto post = [weak](auto step) {
         if (auto self = weak.lock()) self->Post(std::move(step));
     };
-    listener.OnAdLoadedEvent +=
-        [post](std::string unit) { post([unit](FSNAControl& c) { c.OnLoaded(unit); }); };
-    listener.OnAdFailedToLoadEvent += [post](std::string unit, std::string message) {
-        post([unit, message](FSNAControl& c) { c.OnLoadFailed(unit, message); });
+    auto current = [object](FSNAControl& c) { return object.lock() == c._fsnaAd; };
+    listener.OnAdLoadedEvent += [post, current](std::string unit) {
+        post([unit, current](FSNAControl& c) { c.OnLoaded(unit, current(c)); });
+    };
+    listener.OnAdFailedToLoadEvent += [post, current](std::string unit, std::string message) {
+        post([unit, message, current](FSNAControl& c) {
+            c.OnLoadFailed(unit, message, current(c));
+        });
     };
     listener.OnPaidAdImpressionEvent +=
         [post](NativeAdsInfo paid) { post([paid](FSNAControl& c) { c.OnPaid(paid); }); };
@@ -165,8 +170,10 @@ void AndroidMediation::FSNAControl::Connect(AdCallbackProxy& listener) {
     };
 }
 
-void AndroidMediation::FSNAControl::OnLoaded(const std::string& adUnit) {
-    if (adUnit == info.idFSNA) {
+void AndroidMediation::FSNAControl::OnLoaded(const std::string& adUnit, bool current) {
+    if (!current) {
+        // An earlier object of this group: nothing of the current one changes.
+    } else if (adUnit == info.idFSNA) {
         isReady = true;
         retryAttempt = 0;
     } else if (isCreateEndCard && adUnit == info.idFSNA2) {
@@ -193,8 +200,10 @@ void AndroidMediation::FSNAControl::RetryLater(bool endCard, int attempts) {
 }
 
 void AndroidMediation::FSNAControl::OnLoadFailed(const std::string& adUnit,
-                                                 const std::string& message) {
-    if (adUnit == info.idFSNA) {
+                                                 const std::string& message, bool current) {
+    if (!current) {
+        // An earlier object of this group: no flag and no retry.
+    } else if (adUnit == info.idFSNA) {
         isReady = false;
         RetryLater(false, ++retryAttempt);
     } else if (isCreateEndCard && adUnit == info.idFSNA2) {

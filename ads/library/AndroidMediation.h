@@ -56,11 +56,13 @@ public:
         void ShowInterstitial();
 
     private:
+        // The listener's events posted to the main thread; load results of an object the
+        // group no longer holds change no flag.
         void Connect(AdCallbackProxy& listener);
         template <class F>
         void Post(F step);
-        void OnLoaded(const std::string& adUnit);
-        void OnLoadFailed(const std::string& adUnit, const std::string& message);
+        void OnLoaded(const std::string& adUnit, bool current);
+        void OnLoadFailed(const std::string& adUnit, const std::string& message, bool current);
         void OnPaid(const NativeAdsInfo& paid);
         void OnDisplayed(const std::string& adUnit);
         void OnDisplayFailed(const std::string& adUnit, const std::string& message);

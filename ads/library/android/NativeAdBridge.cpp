@@ -89,6 +89,9 @@ std::shared_ptr<JavaClass> NativeAdManager::_nativeAdsManagerClass;
 JavaObjectPtr NativeAdManager::_nativeAdsManager;
 
 void NativeAdManager::InitializeSdk() {
+    currentActivity.reset();
+    _nativeAdsManagerClass.reset();
+    _nativeAdsManager.reset();
     try {
         auto player = JavaClass::Find(platform::javabridge::kPlayerClass);
         if (!player) {

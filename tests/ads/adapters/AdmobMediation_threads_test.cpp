@@ -73,7 +73,8 @@ TEST_F(AdmobMediationThreadsTest, SdkCallbacksReachListenersOnlyOnTheMainThread)
     Start(kAllFormats, kAllCore);
 
     int paid = 0, done = 0;
-    ASSERT_TRUE(StepUntilTrue([&] { return core->IsRWReady() && core->IsFAReady("mission"); }, 300));
+    ASSERT_TRUE(
+        StepUntilTrue([&] { return core->IsRWReady() && core->IsFAReady("mission"); }, 300));
     ASSERT_TRUE(AdsManager::ShowRewardVideo("shop", [&] { ++paid; }));
     ASSERT_TRUE(StepUntilTrue([&] { return paid == 1 && core->IsFAReady("mission"); }, 900));
     ASSERT_TRUE(AdsManager::ShowInterstitial("mission", [&] { ++done; }));

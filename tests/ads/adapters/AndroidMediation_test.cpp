@@ -154,6 +154,30 @@ TEST_F(AndroidMediationTest, LookUpsTakeTheFirstGroupAndStartEachOnce) {
         "[FSNA Android] IsInterstitialReady: No interstitial found for position 'changehero'"));
 }
 
+TEST_F(AndroidMediationTest, ANewObjectStartsUnreadyAndAnEarlierObjectsResultsChangeNothing) {
+    profile.ads.Format(platform::ads::kFormatFullScreenNative).latency = 100.0;
+    Start(kAds, kCore);
+    ASSERT_TRUE(StepUntilTrue([&] { return Group().isInit; }, 300));
+    auto first = Group()._fsnaAd;
+    first->NativeAdAdCallback->Invoke("onAdLoaded", {std::string("fs1")});
+    first->NativeAdEndCardAdCallback->Invoke("onAdLoaded", {std::string("fs2")});
+    ASSERT_TRUE(StepUntilTrue([&] { return Group().isReady && Group().isReady2; }, 60));
+
+    Group().LoadAd();  // a new object: nothing of it has loaded
+    EXPECT_NE(Group()._fsnaAd, first);
+    EXPECT_FALSE(Group().isReady);
+    EXPECT_FALSE(Group().isReady2);
+    first->NativeAdAdCallback->Invoke("onAdLoaded", {std::string("fs1")});
+    first->NativeAdEndCardAdCallback->Invoke("onAdFailedToLoad",
+                                             {std::string("fs2"), std::string("gone")});
+    int loadedEvents = 0;
+    auto s = Native::OnAdLoaded.Subscribe([&](std::string) { ++loadedEvents; });
+    StepFrames(10);
+    EXPECT_EQ(loadedEvents, 1);  // still reported
+    EXPECT_FALSE(Group().isReady);
+    EXPECT_EQ(Group().retryAttempt2, 0);
+}
+
 TEST_F(AndroidMediationTest, AMissingPlugInIsReportedAndNothingLoads) {
     profile.device.nativeAdsPlugin = platform::DeviceProfile::Plugin::Missing;
     Start(kAds, kCore);
