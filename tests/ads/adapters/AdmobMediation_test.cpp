@@ -106,6 +106,16 @@ TEST_F(AdmobMediationTest, TheInitCompletionStartsTheFormatsOnTheMainThread) {
     for (double t : Times(Ads("load"))) EXPECT_GE(t, initialized[0]);
 }
 
+TEST_F(AdmobMediationTest, ALoadAskedForBeforeTheSdkInitialisedIsAnsweredAfterIt) {
+    Start(R"({"rewarded": {"isEnable": true}})", R"({"admob_idRW": "rw"})");
+    Sdk().LoadRewarded();  // the SDK is still starting
+    ASSERT_TRUE(StepUntilTrue([&] { return core->IsRWReady(); }, 300));
+    const auto loads = Ads("load", "rw");
+    ASSERT_FALSE(loads.empty());
+    EXPECT_TRUE(loads[0].value("waits_for_init", false));
+    EXPECT_GE(Times(Ads("loaded", "rw"))[0], Times(Ads("initialized"))[0]);
+}
+
 TEST_F(AdmobMediationTest, PaidAndClickReportTheValueInMicrosOverAMillionAndThePlacement) {
     auto& unit = Unit("interstitial", "inter");
     unit.revenueMicros = 12345;
