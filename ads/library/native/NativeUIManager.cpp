@@ -263,13 +263,8 @@ void NativeUIManager::OnLoaded(const std::shared_ptr<State>& state, Ref<NativeUI
     Debug::Log("[NA Admob] Loaded: " + id);
     Debug::Log("[NA Admob] Loaded: " + pos);
     state->isRequesting = false;
-    state->isLoaded = true;
     state->currentRequestOrder = 0;
-    state->ad = std::make_shared<NativeAdHandle>(ad);
-    state->NoteLoadTime();
-    const int loadTime = state->loadTime;
-    lock.unlock();
-
+    // Subscribed before the main thread can see the ad and register its views.
     ad->OnAdPaid += [id, pos](platform::ads::AdValue value) {
         AdsManager::AdsEnqueueCallback([id, pos, value] {
             const double revenue = static_cast<double>(value.value) / 1000000.0;
@@ -279,6 +274,11 @@ void NativeUIManager::OnLoaded(const std::shared_ptr<State>& state, Ref<NativeUI
             Native::OnAdPaid.Invoke(id, value);
         });
     };
+    state->ad = std::make_shared<NativeAdHandle>(ad);
+    state->isLoaded = true;
+    state->NoteLoadTime();
+    const int loadTime = state->loadTime;
+    lock.unlock();
     AdsManager::AdsEnqueueCallback([id, loadTime, response = ad->GetResponseInfo()] {
         Native::OnAdLoaded.Invoke(id, response);
         FirebaseEvent::LogEventAdRequest("NATIVE", "admob_sdk", "", id, true, loadTime);
