@@ -119,31 +119,21 @@ void RemoteConfigControl::OnFetchEnded(const platform::Task<>& task) {
     else
         Debug::Log("Fetch completed successfully!");
     const sdk::ConfigInfo info = sdk::Info();
-    switch (info.lastFetchStatus) {
-        case sdk::LastFetchStatus::Pending:
-            Debug::Log("Latest Fetch call still pending.");
-            break;
-        case sdk::LastFetchStatus::Failure:
-            if (info.lastFetchFailureReason == sdk::FetchFailureReason::Throttled)
-                Debug::Log("Fetch throttled until " + info.throttledEndTime.ToString());
-            else if (info.lastFetchFailureReason == sdk::FetchFailureReason::Error)
-                Debug::Log("Fetch failed for unknown reason");
-            break;
-        case sdk::LastFetchStatus::Success: {
-            platform::Task<bool> activation = sdk::ActivateAsync();
-            if (!activation.IsValid()) break;
-            Ref<RemoteConfigControl> self(this);
-            const std::string line = fmt::format(
-                "Remote data loaded and ready (last fetch time {0}).", info.fetchTime.ToString());
-            activation.ContinueWithOnMainThread([self, line](const platform::Task<bool>&) {
-                Debug::Log(line);
-                if (RemoteConfigControl* rc = self.get()) rc->Read();
-            });
-            break;
-        }
-        default:
-            break;
+    if (info.lastFetchStatus != sdk::LastFetchStatus::Success) {
+        if (std::string line = VQ_Library::NET::RemoteConfig::UnfinishedFetchLine(info);
+            !line.empty())
+            Debug::Log(line);
+        return;
     }
+    platform::Task<bool> activation = sdk::ActivateAsync();
+    if (!activation.IsValid()) return;
+    Ref<RemoteConfigControl> self(this);
+    const std::string line = fmt::format("Remote data loaded and ready (last fetch time {0}).",
+                                         info.fetchTime.ToString());
+    activation.ContinueWithOnMainThread([self, line](const platform::Task<bool>&) {
+        Debug::Log(line);
+        if (RemoteConfigControl* rc = self.get()) rc->Read();
+    });
 }
 
 void RemoteConfigControl::Read() {

@@ -8,7 +8,6 @@
 #include "engine/runtime/Ref.h"
 #include "engine/system/Debug.h"
 #include "engine/system/PlayerPrefs.h"
-#include "platform/remoteconfig/RemoteConfig.h"
 
 namespace VQ_Library::NET {
 
@@ -56,6 +55,17 @@ RemoteConfig* RemoteConfig::Ins() {
 
 std::string RemoteConfig::CoreKey(int typeNumber) {
     return fmt::format("ad_core_config_{0}", typeNumber);
+}
+
+std::string RemoteConfig::UnfinishedFetchLine(const sdk::ConfigInfo& info) {
+    if (info.lastFetchStatus == sdk::LastFetchStatus::Pending)
+        return "Latest Fetch call still pending.";
+    if (info.lastFetchStatus != sdk::LastFetchStatus::Failure) return "";
+    if (info.lastFetchFailureReason == sdk::FetchFailureReason::Throttled)
+        return "Fetch throttled until " + info.throttledEndTime.ToString();
+    if (info.lastFetchFailureReason == sdk::FetchFailureReason::Error)
+        return "Fetch failed for unknown reason";
+    return "";
 }
 
 void RemoteConfig::Awake() {
@@ -137,29 +147,19 @@ void RemoteConfig::OnFetchEnded(const platform::Task<>& task) {
         return;
     }
     const sdk::ConfigInfo info = sdk::Info();
-    switch (info.lastFetchStatus) {
-        case sdk::LastFetchStatus::Pending:
-            Status("Latest Fetch call still pending.");
-            break;
-        case sdk::LastFetchStatus::Success: {
-            platform::Task<bool> activation = sdk::ActivateAsync();
-            Status(fmt::format("Remote data loaded and ready (last fetch time {0}).",
-                               info.fetchTime.ToString()));
-            if (!activation.IsValid()) break;
+    if (info.lastFetchStatus == sdk::LastFetchStatus::Success) {
+        platform::Task<bool> activation = sdk::ActivateAsync();
+        Status(fmt::format("Remote data loaded and ready (last fetch time {0}).",
+                           info.fetchTime.ToString()));
+        if (activation.IsValid()) {
             Ref<RemoteConfig> self(this);
             activation.ContinueWithOnMainThread([self](const platform::Task<bool>&) {
                 if (RemoteConfig* rc = self.get()) rc->ReadAll(true);
             });
             return;
         }
-        case sdk::LastFetchStatus::Failure:
-            if (info.lastFetchFailureReason == sdk::FetchFailureReason::Throttled)
-                Status("Fetch throttled until " + info.throttledEndTime.ToString());
-            else if (info.lastFetchFailureReason == sdk::FetchFailureReason::Error)
-                Status("Fetch failed for unknown reason");
-            break;
-        default:
-            break;
+    } else if (std::string line = UnfinishedFetchLine(info); !line.empty()) {
+        Status(line);
     }
     ReadAll(true);
 }

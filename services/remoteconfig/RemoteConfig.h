@@ -14,6 +14,7 @@
 #include "engine/runtime/Event.h"
 #include "engine/runtime/MonoBehaviour.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/remoteconfig/RemoteConfig.h"
 #include "platform/sim/Task.h"
 
 namespace VQ_Library::NET {
@@ -49,6 +50,9 @@ public:
 
     // The remote key of an ad core's text: "ad_core_config_{0}".
     static std::string CoreKey(int typeNumber);
+    // The line for a last fetch that is pending, throttled or failed with an error; "" for
+    // any other status or reason.
+    static std::string UnfinishedFetchLine(const platform::remoteconfig::ConfigInfo& info);
 
 protected:
     void Awake() override;

@@ -141,6 +141,12 @@ TEST_F(CustomConfigTest, ABadRecordIsNoneAndLeavesTheOthers) {
         EXPECT_EQ(d.commonConfig.has_value(), c.common);
     }
     EXPECT_TRUE(Warned("custom_config: Splash.splashConfigs: expected a list"));
+    // Numbers beyond any range never reach a field.
+    for (const char* n : {"1e400", "-1e400", "123456789012345678901234567890", "4294967296"}) {
+        SCOPED_TRACE(n);
+        EXPECT_FALSE(
+            CustomConfigReader::Read(std::string(R"({"Splash":{"timeoutMin":)") + n + "}}").splash);
+    }
 }
 
 TEST_F(CustomConfigTest, DeepNestingIsRefusedBeforeTheDocumentIsBuilt) {
