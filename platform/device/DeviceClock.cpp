@@ -6,7 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <mutex>
-#include <regex>
+#include <string_view>
 
 #include "platform/sim/EngineLink.h"
 
@@ -69,13 +69,28 @@ std::unique_lock<std::mutex> Lock(ClockState& s) {
     return lock;
 }
 
+// A POSIX rule: a name of three letters or more, then its offset, then the optional
+// daylight-saving part ("UTC0", "CET-1CEST,M3.5.0,M10.5.0/3").
+bool IsPosixRule(const std::string& zone) {
+    size_t i = 0;
+    while (i < zone.size() && std::isalpha(static_cast<unsigned char>(zone[i]))) ++i;
+    if (i < 3) return false;
+    if (i < zone.size() && (zone[i] == '+' || zone[i] == '-')) ++i;
+    if (i >= zone.size() || !std::isdigit(static_cast<unsigned char>(zone[i]))) return false;
+    for (; i < zone.size(); ++i) {
+        const char c = zone[i];
+        if (!std::isalnum(static_cast<unsigned char>(c)) &&
+            std::string_view(",.:/+-").find(c) == std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool DeviceClock::IsKnownZone(const std::string& zone) {
     if (zone.empty() || zone.size() > 64) return false;
-    // A POSIX rule: a name of three letters or more, then its offset.
-    static const std::regex rule(R"(^[A-Za-z]{3,}[+-]?[0-9][A-Za-z0-9,.:/+-]*$)");
-    if (std::regex_match(zone, rule)) return true;
+    if (IsPosixRule(zone)) return true;
     // A database name: letters, digits, '_', '-', '+' and '/' between parts, no "..".
     for (char c : zone) {
         const bool ok = std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' ||
