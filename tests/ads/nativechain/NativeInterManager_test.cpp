@@ -138,6 +138,24 @@ TEST_F(NativeInterManagerTest, SecondPanelNotLoadedCompletesAtHandOver) {
     EXPECT_FALSE(Shown(second));
 }
 
+// More placements than panels: the panel that has no follower is the last one, so the chain
+// still completes on its close.
+TEST_F(NativeInterManagerTest, PanelWithoutFollowerIsTheLastOne) {
+    StartAds({"a", "b"});
+    Configure(true, {"a", "b"}, {"Full1"});
+    NativeFullUI* first = AddFull("Full1", 1.0f);
+    AddManager();
+    manager->Load("a");
+    EXPECT_TRUE(first->isLastAds);
+    ASSERT_TRUE(LoadAll({first->native.get()}));
+    int completed = 0;
+    manager->CallNA("a", [&] { ++completed; });
+    StepUntil(Time::realtimeSinceStartup() + 1.2f);
+    EXPECT_TRUE(first->closeNativeFullButton->activeSelf());
+    first->OnCloseAds();
+    EXPECT_EQ(completed, 1);
+}
+
 // Without a running chain the interstitial is shown and complete runs at once.
 TEST_F(NativeInterManagerTest, ChainOffShowsTheInterstitialAndCompletes) {
     struct Case {
