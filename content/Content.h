@@ -1,6 +1,6 @@
 // The demo game's data, built in C++ and registered by name with the engine: the scenes
 // (first scene, menu, gameplay) and, as the game grows, templates and data assets.
-// Depends on the engine and core.
+// Depends on the engine, core, packages and the ad library.
 #pragma once
 
 #include <map>
@@ -25,8 +25,8 @@ constexpr bool kUseAdmobTestID = true;
 // Engine::Boot; calling again replaces the registrations.
 void RegisterContent();
 
-// The remote configuration server's texts when the runner is given none: the content's
-// default texts (empty until the setup asset exists).
+// The remote configuration server's texts when the runner is given none: the default texts
+// of the ad library's setup asset "Configs SO", under their remote keys.
 std::map<std::string, std::string> DefaultRemoteConfig();
 
 }  // namespace content

@@ -2,12 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/library/AdmobNativeConfigs.h"
+#include "ads/library/AdsManager.h"
+#include "ads/library/Game3DCore2.h"
+#include "ads/library/NetConfigsDefaults.h"
+#include "core/setup/DDOL.h"
 #include "core/setup/VQ_SETUP.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
-class ContentTest : public EngineTest {};
+using namespace VQ_Library::NET;
+
+class ContentTest : public EngineTest {
+protected:
+    // Asks for an interstitial and returns the request's trace records.
+    static std::vector<nlohmann::json> RequestInterstitial(const std::string& pos) {
+        Trace::Clear();
+        bool done = false;
+        EXPECT_FALSE(AdsManager::ShowInterstitial(pos, [&] { done = true; }));
+        EXPECT_TRUE(done);
+        return Trace::Captured("ad");
+    }
+};
 
 // The skeleton's scenes boot, and the first scene hands over to the menu on its own.
 TEST_F(ContentTest, ScenesAreRegisteredAndTheFirstSceneHandsOverToTheMenu) {
@@ -53,6 +70,75 @@ TEST_F(ContentTest, FirstSceneHoldsTheSetUpObjectWhoseSwitchesDriveDebugToggle) 
     StepFrames(1);
     EXPECT_NE(GameObject::Find("TestWidget"), nullptr);
     EXPECT_FALSE(LoggedError(""));
+}
+
+// The facade's object is built under DDOL with its core and native units, wakes with the setup
+// asset's defaults (applied later by remote configuration), outlives both scene loads and
+// traces every request.
+TEST_F(ContentTest, FirstSceneBuildsTheAdFacadeUnderDdolAndKeepsItAcrossLoads) {
+    content::RegisterContent();
+    SceneManager::LoadScene(content::kFirstScene);
+    AdsManager* facade = AdsManager::Ins();
+    ASSERT_NE(facade, nullptr);
+    GameObject* object = facade->gameObject();
+    EXPECT_EQ(object->name(), "AdsManager");
+    EXPECT_EQ(facade->transform()->parent(), DDOL::Instance()->transform());
+    EXPECT_TRUE(object->activeInHierarchy());
+    auto* core = object->GetComponent<Game3DCore2>();
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ(core->type, AdCoreType::Core0);
+    ASSERT_EQ(facade->ListAvailableAdCore().size(), 1u);
+    EXPECT_EQ(facade->ListAvailableAdCore()[0].get(), core);
+    ASSERT_NE(AdmobNativeConfigs::Ins(), nullptr);
+    EXPECT_EQ(AdmobNativeConfigs::Ins()->gameObject(), object);
+
+    NetConfigsSO* setup = NetConfigsSO::Ins();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->SetupAdType, InitNetType::RemoteConfigs);
+    EXPECT_EQ(setup->AdsConfigsDefault(), NetConfigsDefaults::AdsConfig());
+    // The same texts are the remote server's when the runner is given none.
+    const std::map<std::string, std::string> remote = content::DefaultRemoteConfig();
+    EXPECT_EQ(remote.at("ads_config"), setup->AdsConfigsDefault());
+    EXPECT_EQ(remote.at("ad_core_config_0"), setup->AdCoreConfigsDefault().AdConfigCore0());
+    EXPECT_EQ(remote.at("admob_native_config"), setup->AdCoreConfigsDefault().AdmobNative());
+    EXPECT_EQ(remote.at("custom_config"), setup->CustomConfigsDefault());
+    // Remote configuration applies them; until then no core is chosen.
+    EXPECT_EQ(facade->AdsCoreIns(), nullptr);
+
+    StepUntil(3.1f);
+    ASSERT_EQ(SceneManager::GetActiveScene().name(), content::kMenuScene);
+    SceneManager::LoadScene(content::kGameplayScene);
+    StepFrames(1);
+    ASSERT_EQ(SceneManager::GetActiveScene().name(), content::kGameplayScene);
+    EXPECT_EQ(AdsManager::Ins(), facade);
+    EXPECT_TRUE(object->activeInHierarchy());
+    EXPECT_EQ(Debug::IsLogEnabled(), content::kIsDebug);
+
+    auto records = RequestInterstitial("play");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].value("op", ""), "request");
+    EXPECT_EQ(records[0].value("format", ""), "interstitial");
+    EXPECT_EQ(records[0].value("placement", ""), "play");
+    EXPECT_FALSE(records[0].value("outcome", "").empty());
+    EXPECT_FALSE(LoggedError(""));
+}
+
+// With isDebug off the facade mutes the game's log lines; the trace goes on.
+TEST_F(ContentTest, IsDebugOffMutesTheGameLogButNotTheTrace) {
+    content::RegisterContent();
+    SceneManager::LoadScene(content::kFirstScene);
+    VQ_SETUP::Ins()->isDebug = false;  // before the facade's first frame
+    StepUntil(3.1f);
+    EXPECT_FALSE(Debug::IsLogEnabled());
+    Debug::ClearCaptured();
+    Debug::Log("a game line");
+    EXPECT_FALSE(Debug::CapturedContains("a game line"));
+
+    bool menuTraced = false;
+    for (const auto& record : Trace::Captured("scene"))
+        menuTraced = menuTraced || record.value("name", "") == content::kMenuScene;
+    EXPECT_TRUE(menuTraced);
+    EXPECT_EQ(RequestInterstitial("menu").size(), 1u);
 }
 
 }  // namespace

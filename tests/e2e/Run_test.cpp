@@ -50,6 +50,32 @@ TEST(Run, DefaultScenarioPlaysAFirstRunToTheGameplayScene) {
     EXPECT_TRUE(std::filesystem::exists(herocity.Dir() / ".local/share/herocity"));
 }
 
+// The first scene's ad facade lives under DDOL from the start and outlives both scene loads; any
+// ad request it gets is traced with its placement and outcome.
+TEST(Run, TheAdFacadeIsKeptAcrossSceneLoads) {
+    HerocityProcess herocity;
+    herocity.Write("s.json", R"([
+        {"at": 0.1, "expect": {"active": "DDOL/AdsManager"}},
+        {"after": 0, "wait_for": "active:Canvas/Title/TapToStart"},
+        {"after": 0, "expect": {"active": "DDOL/AdsManager"}},
+        {"after": 0.2, "tap": "Canvas/Title/TapToStart"},
+        {"after": 0, "wait_for": "scene:scene_night", "timeout": 5},
+        {"after": 0.5, "expect": {"active": "DDOL/AdsManager"}},
+        {"after": 0, "quit": true}
+    ])");
+    HerocityRun run = herocity.Run({"--scenario", "s.json", "--fresh", "--trace", "t.jsonl"});
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    auto trace = herocity.ReadTrace((herocity.Dir() / "t.jsonl").string());
+    EXPECT_THAT(Names(OfKind(trace, "scene")),
+                ::testing::ElementsAre("scene_loading", "scene_menu", "scene_night"));
+    for (const auto& record : OfKind(trace, "ad")) {
+        if (record.value("op", "") != "request") continue;
+        EXPECT_TRUE(record.contains("format") && record.contains("placement") &&
+                    record.contains("outcome"))
+            << record;
+    }
+}
+
 TEST(Run, FailedStepsEndWithExitCodeOneNamingTheStep) {
     struct Case {
         std::string scenario;
