@@ -22,7 +22,9 @@ void BreakAdToggle::Awake() {
 
 void BreakAdToggle::OnEnable() {
     if (!IsDebugBuild()) return;
-    if (BreakAdsInterstitial* breakAds = BreakAdsInterstitial::Ins()) isPause = breakAds->IsPause();
+    // Without the break interstitial nothing counts down: shown as off.
+    const BreakAdsInterstitial* breakAds = BreakAdsInterstitial::Ins();
+    isPause = breakAds ? breakAds->IsPause() : true;
     ShowState();
 }
 

@@ -57,6 +57,7 @@ TEST_F(BreakAdToggleTest, LabelsFollowThePauseAndRefreshWhileRunning) {
 TEST_F(BreakAdToggleTest, WithoutTheBreakInterstitialNothingBreaks) {
     MakeSetup(true);
     BreakAdToggle* toggle = MakeToggle();
+    EXPECT_EQ(toggle->text->text(), "Break Ad Off: 0.0s");
     toggle->Callback_OnClick();
     EXPECT_TRUE(Debug::CapturedContains(LogType::Warning, "no break interstitial"));
 }
