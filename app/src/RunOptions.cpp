@@ -73,6 +73,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             ""))
         ->type_name("S");
 
+    cli.add_option("--scene", options.scene,
+                   "Load this scene instead of the menu, once the remote configuration has "
+                   "handed over")
+        ->type_name("NAME");
+
     CommandLine result;
     try {
         cli.parse(argc, argv);

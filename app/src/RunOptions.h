@@ -23,6 +23,7 @@ struct RunOptions {
     LogLevel log = LogLevel::Info;
     bool quiet = false;
     double seconds = 120;  // limit of real time since start-up
+    std::string scene;     // empty: the first scene hands over to the menu as usual
 };
 
 struct CommandLine {

@@ -17,6 +17,7 @@
 #include "app/src/InputFiles.h"
 #include "app/src/RunSummary.h"
 #include "app/src/ScenarioPlayer.h"
+#include "app/src/SceneOverride.h"
 #include "content/Content.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/SceneManager.h"
@@ -130,6 +131,10 @@ public:
           source_(inputs.scenario.source),
           player_(std::move(inputs.scenario), driver_) {
         if (console_) player_.onStep = [this](const std::string& line) { console_->Info(line); };
+        if (!options_.scene.empty()) {
+            sceneOverride_.emplace(options_.scene, [this](const std::string& line) { Info(line); });
+            sceneOverride_->Arm();
+        }
     }
 
     // Frames until the scenario ends, fails or the time limit passes; the exit code.
@@ -157,6 +162,7 @@ public:
                 break;
             }
             Engine::Step(dt);
+            if (sceneOverride_) sceneOverride_->AfterFrame();
             if (options_.realtime)
                 std::this_thread::sleep_until(
                     wallStart + std::chrono::duration<double>((frame + 1) * double(dt)));
@@ -215,6 +221,7 @@ private:
     EngineDriver driver_;
     ScenarioPlayer player_;
     RunStats stats_;
+    std::optional<SceneOverride> sceneOverride_;
 };
 
 int Run(const RunOptions& options, RunInputs& inputs) {
@@ -260,6 +267,11 @@ int Main(int argc, const char* const* argv) {
     Debug::SetConsoleEnabled(false);
 
     InputError error;
+    if (!options.scene.empty() && !ContentHasScene(options.scene)) {
+        std::fprintf(stderr, "herocity: --scene: no scene named \"%s\" in the content\n",
+                     options.scene.c_str());
+        return kExitBadInput;
+    }
     std::optional<RunInputs> inputs = LoadInputs(options, &error);
     if (!inputs || (!options.traceFile.empty() && !OpenTrace(options.traceFile, &error))) {
         std::fprintf(stderr, "%s\n", error.Line().c_str());

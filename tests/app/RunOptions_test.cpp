@@ -21,11 +21,11 @@ TEST(RunOptions, DefaultsAndEveryOption) {
     EXPECT_TRUE(plain.options->scenarioFile.empty());
     EXPECT_TRUE(plain.options->traceFile.empty());
 
-    CommandLine all =
-        Parse({"--scenario", "s.json",     "--remote-config", "r.json",  "--profile", "p.json",
-               "--prefs",    "prefs.json", "--fresh",         "--trace", "-",         "--trace-log",
-               "--fps",      "30",         "--realtime",      "--seed",  "7",         "--log",
-               "WARNING",    "--quiet",    "--seconds",       "2.5"});
+    CommandLine all = Parse(
+        {"--scenario", "s.json",     "--remote-config", "r.json",  "--profile", "p.json",
+         "--prefs",    "prefs.json", "--fresh",         "--trace", "-",         "--trace-log",
+         "--fps",      "30",         "--realtime",      "--seed",  "7",         "--log",
+         "WARNING",    "--quiet",    "--seconds",       "2.5",     "--scene",   "scene_ads_demo"});
     ASSERT_TRUE(all.options) << all.output;
     const RunOptions& o = *all.options;
     EXPECT_EQ(o.scenarioFile, "s.json");
@@ -41,19 +41,21 @@ TEST(RunOptions, DefaultsAndEveryOption) {
     EXPECT_EQ(o.log, LogLevel::Warning);
     EXPECT_TRUE(o.quiet);
     EXPECT_EQ(o.seconds, 2.5);
+    EXPECT_EQ(o.scene, "scene_ads_demo");
+    EXPECT_TRUE(plain.options->scene.empty());
 }
 
 TEST(RunOptions, HelpListsEveryOption) {
     CommandLine help = Parse({"--help"});
     EXPECT_FALSE(help.options);
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option :
-         {"--scenario", "--remote-config", "--profile", "--prefs", "--fresh", "--trace",
-          "--trace-log", "--fps", "--realtime", "--seed", "--log", "--quiet", "--seconds"})
+    for (const char* option : {"--scenario", "--remote-config", "--profile", "--prefs", "--fresh",
+                               "--trace", "--trace-log", "--fps", "--realtime", "--seed", "--log",
+                               "--quiet", "--seconds", "--scene"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     // Values are named as in the usage, not by their C++ types.
     for (const char* synopsis :
-         {"--scenario FILE", "--fps N=60", "--log LEVEL=info", "--seconds S"})
+         {"--scenario FILE", "--fps N=60", "--log LEVEL=info", "--seconds S", "--scene NAME"})
         EXPECT_NE(help.output.find(synopsis), std::string::npos) << synopsis;
 }
 

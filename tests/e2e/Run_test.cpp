@@ -169,5 +169,23 @@ TEST(Run, TimeLimitEndsAPlainRunWell) {
     EXPECT_EQ(run.err, "");
 }
 
+TEST(Run, SceneOptionLoadsTheNamedSceneInsteadOfTheMenu) {
+    HerocityProcess herocity;
+    herocity.Write("s.json", R"([{"at": 0, "wait_for": "scene:scene_night", "timeout": 20},
+                                 {"after": 5, "quit": true}])");
+    HerocityRun run =
+        herocity.Run({"--scenario", "s.json", "--scene", "scene_night", "--trace", "t.jsonl"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("--scene: loading scene_night ("), std::string::npos) << run.out;
+    auto trace = herocity.ReadTrace((herocity.Dir() / "t.jsonl").string());
+    EXPECT_THAT(Names(OfKind(trace, "scene")),
+                ::testing::ElementsAre("scene_loading", "scene_night"));
+
+    HerocityRun unknown = herocity.Run({"--scene", "scene_nowhere", "--trace", "u.jsonl"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_EQ(unknown.err, "herocity: --scene: no scene named \"scene_nowhere\" in the content\n");
+    EXPECT_FALSE(std::filesystem::exists(herocity.Dir() / "u.jsonl"));
+}
+
 }  // namespace
 }  // namespace e2e
