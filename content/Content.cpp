@@ -2,7 +2,10 @@
 
 #include "ads/library/NetConfigsDefaults.h"
 #include "ads/library/NetConfigsSO.h"
+#include "content/ads/NativePanels.h"
+#include "content/audio/Sounds.h"
 #include "content/effects/Effects.h"
+#include "content/loading/SceneLoading.h"
 #include "content/scenes/Scenes.h"
 #include "core/tween/TweenManager.h"
 #include "engine/runtime/Resources.h"
@@ -14,6 +17,9 @@ void RegisterContent() {
     Resources::RegisterAsset<TweenManager>(TweenManager::kResourceName);
     VQ_Library::NET::NetConfigsSO::RegisterAsset();
     effects::RegisterEffectTemplates();
+    sounds::RegisterSounds();
+    loading::RegisterSceneLoading();
+    ads::RegisterNativeAssets();
     SceneManager::RegisterScene(kFirstScene, scenes::BuildFirstScene);
     SceneManager::RegisterScene(kMenuScene, scenes::BuildMenuScene);
     SceneManager::RegisterScene(kGameplayScene, scenes::BuildNightScene);
@@ -26,6 +32,18 @@ std::map<std::string, std::string> DefaultRemoteConfig() {
         {"ad_core_config_0", NetConfigsDefaults::AdCoreConfig0()},
         {"admob_native_config", NetConfigsDefaults::AdmobNativeConfig()},
         {"custom_config", NetConfigsDefaults::CustomConfig()},
+        // The game's own plain values, at the initial values of RemoteConfigControl.
+        {"ads_time", "20"},
+        {"force_ads", "1"},
+        {"banner", "0"},
+        {"ga_bn", ""},
+        {"ga_in", ""},
+        {"ga_rw", ""},
+        {"native_ads", "0"},
+        {"break_time", "60"},
+        {"double_ads", "0"},
+        {"open_ads", "0"},
+        {"btrope", "0"},
     };
 }
 

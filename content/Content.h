@@ -26,7 +26,8 @@ constexpr bool kUseAdmobTestID = true;
 void RegisterContent();
 
 // The remote configuration server's texts when the runner is given none: the default texts
-// of the ad library's setup asset "Configs SO", under their remote keys.
+// of the ad library's setup asset "Configs SO" under their remote keys, and the game's own
+// plain values ("ads_time", "force_ads", ...).
 std::map<std::string, std::string> DefaultRemoteConfig();
 
 }  // namespace content

@@ -1,15 +1,22 @@
-// The first scene: the ad library's set-up object first, then the ad facade's object kept
-// across loads under "DDOL", then a stand-in for the loading screen that hands over to the
-// menu after 3 s.
+// The first scene: the ad library's set-up object first, then the ad facade's and the services'
+// objects kept across loads under "DDOL", the scene's LoadingScene, the native panels of the
+// loading screen and the onboarding, and a stand-in for the loading screen that hands over to
+// the menu after 3 s.
 #include "ads/library/AdmobNativeConfigs.h"
 #include "ads/library/AdsManager.h"
 #include "ads/library/Game3DCore2.h"
 #include "content/Content.h"
+#include "content/ads/NativePanels.h"
+#include "content/loading/SceneLoading.h"
 #include "content/scenes/Scenes.h"
 #include "content/standin/StandInLoader.h"
 #include "core/setup/DDOL.h"
 #include "core/setup/VQ_SETUP.h"
 #include "engine/runtime/GameObject.h"
+#include "services/attribution/AdjustManager.h"
+#include "services/game/RemoteConfigControl.h"
+#include "services/remoteconfig/CommonRemoteConfig.h"
+#include "services/remoteconfig/RemoteConfig.h"
 
 namespace content::scenes {
 namespace {
@@ -30,6 +37,23 @@ void BuildAdsManager() {
     object->SetActive(true);
 }
 
+// An object under DDOL carrying one component of type T.
+template <class T>
+T* BuildKept(const char* name) {
+    GameObject* object = GameObject::Create(name);
+    object->transform()->SetParent(DDOL::Instance()->transform(), false);
+    return object->AddComponent<T>();
+}
+
+// The services, built after the facade so that remote configuration finds its cores: the
+// fetch, the custom configuration's reader, the acquisition network and the game's values.
+void BuildServices() {
+    BuildKept<RemoteConfig>("RemoteConfig");
+    BuildKept<WendoLib::Scripts::Common::CommonRemoteConfig>("CommonRemoteConfig");
+    BuildKept<AdjustManager>("AdjustManager");
+    BuildKept<RemoteConfigControl>("RemoteConfigControl");
+}
+
 }  // namespace
 
 void BuildFirstScene() {
@@ -40,11 +64,11 @@ void BuildFirstScene() {
     setup->useAdmobTestID = kUseAdmobTestID;
 
     BuildAdsManager();
+    BuildServices();
+    loading::BuildLoadingScene();
+    ads::BuildFirstScenePanels();
 
-    GameObject* loading = GameObject::Create("Loading");
-    auto* loader = loading->AddComponent<StandInLoader>();
-    loader->delay = 3.0f;
-    loader->nextScene = kMenuScene;
+    GameObject::Create("Loading")->AddComponent<StandInLoader>()->delay = 3.0f;
 }
 
 }  // namespace content::scenes

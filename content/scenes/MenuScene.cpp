@@ -1,9 +1,12 @@
 // The menu scene: for now a canvas with the title screen's tap-to-start button
-// "Canvas/Title/TapToStart", which loads the gameplay scene, and the scene's EventSystem.
+// "Canvas/Title/TapToStart", which loads the gameplay scene through the scene's LoadingScene,
+// the scene's EventSystem and the native panel of "NA_menu".
 #include "content/Content.h"
+#include "content/ads/NativePanels.h"
+#include "content/loading/SceneLoading.h"
 #include "content/scenes/Scenes.h"
+#include "core/scene/LoadingScene.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -24,7 +27,9 @@ void BuildMenuScene() {
     tapToStart->sizeDelta({400, 120});
     tapToStart->gameObject()->AddComponent<Image>();
     tapToStart->gameObject()->AddComponent<Button>()->onClick.AddListener(
-        [] { SceneManager::LoadScene(kGameplayScene); });
+        [] { LoadingScene::instance()->LoadGame(); });
+    loading::BuildLoadingScene();
+    ads::BuildMenuPanels();
 }
 
 }  // namespace content::scenes

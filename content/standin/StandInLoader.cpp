@@ -1,6 +1,6 @@
 #include "content/standin/StandInLoader.h"
 
-#include "engine/runtime/SceneManager.h"
+#include "core/scene/LoadingScene.h"
 #include "engine/runtime/Time.h"
 
 namespace content {
@@ -10,7 +10,7 @@ void StandInLoader::Update() {
     elapsed_ += Time::deltaTime();
     if (elapsed_ < delay) return;
     loading_ = true;
-    SceneManager::LoadScene(nextScene);
+    LoadingScene::instance()->LoadMenu();
 }
 
 }  // namespace content

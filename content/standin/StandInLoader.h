@@ -1,8 +1,7 @@
-// Stands in for the launch flow until it exists: loads a scene after a delay of scaled
-// time. The first scene uses it to hand over to the menu. Depends on the engine runtime.
+// Stands in for the launch flow until it exists: after a delay of scaled time it loads the
+// menu through the scene's LoadingScene. The first scene uses it. Depends on the engine
+// runtime and LoadingScene.
 #pragma once
-
-#include <string>
 
 #include "engine/runtime/MonoBehaviour.h"
 
@@ -11,7 +10,6 @@ namespace content {
 class StandInLoader : public MonoBehaviour {
 public:
     float delay = 3.0f;
-    std::string nextScene;
 
     void Update() override;
 

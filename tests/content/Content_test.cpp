@@ -8,27 +8,27 @@
 #include "ads/library/NetConfigsDefaults.h"
 #include "core/setup/DDOL.h"
 #include "core/setup/VQ_SETUP.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/content/ContentFixture.h"
 
 namespace {
 
 using namespace VQ_Library::NET;
 
-class ContentTest : public EngineTest {
+class ContentTest : public ContentFixture {
 protected:
     // Asks for an interstitial and returns the request's trace records.
     static std::vector<nlohmann::json> RequestInterstitial(const std::string& pos) {
         Trace::Clear();
-        bool done = false;
-        EXPECT_FALSE(AdsManager::ShowInterstitial(pos, [&] { done = true; }));
-        EXPECT_TRUE(done);
-        return Trace::Captured("ad");
+        AdsManager::ShowInterstitial(pos, [] {});
+        std::vector<nlohmann::json> requests;
+        for (const auto& record : Trace::Captured("ad"))
+            if (record.value("op", "") == "request") requests.push_back(record);
+        return requests;
     }
 };
 
 // The skeleton's scenes boot, and the first scene hands over to the menu on its own.
 TEST_F(ContentTest, ScenesAreRegisteredAndTheFirstSceneHandsOverToTheMenu) {
-    content::RegisterContent();
     for (const char* scene : {content::kFirstScene, content::kMenuScene, content::kGameplayScene})
         EXPECT_TRUE(SceneManager::HasScene(scene)) << scene;
 
@@ -49,7 +49,6 @@ TEST_F(ContentTest, ScenesAreRegisteredAndTheFirstSceneHandsOverToTheMenu) {
 // The first scene starts with the set-up object carrying the content's switches; it outlives
 // the hand-over to the menu, and test widgets are removed there since isHack is off.
 TEST_F(ContentTest, FirstSceneHoldsTheSetUpObjectWhoseSwitchesDriveDebugToggle) {
-    content::RegisterContent();
     SceneManager::LoadScene(content::kFirstScene);
     VQ_SETUP* setup = VQ_SETUP::Ins();
     ASSERT_NE(setup, nullptr);
@@ -76,7 +75,6 @@ TEST_F(ContentTest, FirstSceneHoldsTheSetUpObjectWhoseSwitchesDriveDebugToggle) 
 // asset's defaults (applied later by remote configuration), outlives both scene loads and
 // traces every request.
 TEST_F(ContentTest, FirstSceneBuildsTheAdFacadeUnderDdolAndKeepsItAcrossLoads) {
-    content::RegisterContent();
     SceneManager::LoadScene(content::kFirstScene);
     AdsManager* facade = AdsManager::Ins();
     ASSERT_NE(facade, nullptr);
@@ -125,7 +123,6 @@ TEST_F(ContentTest, FirstSceneBuildsTheAdFacadeUnderDdolAndKeepsItAcrossLoads) {
 
 // With isDebug off the facade mutes the game's log lines; the trace goes on.
 TEST_F(ContentTest, IsDebugOffMutesTheGameLogButNotTheTrace) {
-    content::RegisterContent();
     SceneManager::LoadScene(content::kFirstScene);
     VQ_SETUP::Ins()->isDebug = false;  // before the facade's first frame
     StepUntil(3.1f);

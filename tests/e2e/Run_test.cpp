@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 
 #include "tests/e2e/HerocityProcess.h"
 
@@ -46,6 +47,19 @@ TEST(Run, DefaultScenarioPlaysAFirstRunToTheGameplayScene) {
     }
     EXPECT_THAT(Names(OfKind(trace, "scene")),
                 ::testing::ElementsAre("scene_loading", "scene_menu", "scene_night"));
+    // Remote configuration handed the default texts to the facade: its core started the ads
+    // SDK and loaded ads, and the services fetched and cached their values.
+    std::set<std::string> adOps;
+    for (const auto& record : OfKind(trace, "ad")) adOps.insert(record.value("op", ""));
+    for (const char* op : {"initialize", "load", "loaded"}) EXPECT_TRUE(adOps.count(op)) << op;
+    std::set<std::string> configOps;
+    for (const auto& record : OfKind(trace, "remote_config"))
+        configOps.insert(record.value("op", ""));
+    for (const char* op : {"set_defaults", "fetch", "activate"})
+        EXPECT_TRUE(configOps.count(op)) << op;
+    std::set<std::string> prefs;
+    for (const auto& record : OfKind(trace, "pref")) prefs.insert(record.value("key", ""));
+    for (const char* key : {"ads_config", "remote_ads_time"}) EXPECT_TRUE(prefs.count(key)) << key;
     // The default preference file lives in the app's data folder under HOME.
     EXPECT_TRUE(std::filesystem::exists(herocity.Dir() / ".local/share/herocity"));
 }

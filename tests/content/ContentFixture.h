@@ -1,0 +1,26 @@
+// A booted engine with the simulated services (the remote server holding the content's default
+// texts) and the content registered, for tests that play the content's scenes.
+#pragma once
+
+#include <memory>
+
+#include "content/Content.h"
+#include "platform/Services.h"
+#include "tests/support/EngineFixture.h"
+
+class ContentFixture : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        platform::Profile profile;
+        profile.remoteConfig.server = content::DefaultRemoteConfig();
+        services = std::make_unique<platform::Services>(profile);
+        content::RegisterContent();
+    }
+    void TearDown() override {
+        services.reset();
+        EngineTest::TearDown();
+    }
+
+    std::unique_ptr<platform::Services> services;
+};
