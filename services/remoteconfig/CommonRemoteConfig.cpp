@@ -2,6 +2,7 @@
 
 #include "core/helpers/LogHelper.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Transform.h"
 #include "services/remoteconfig/RemoteConfig.h"
 
 namespace WendoLib::Scripts::Common {
@@ -14,7 +15,8 @@ Event<> CommonRemoteConfig::FetchDone;
 void CommonRemoteConfig::Awake() {
     fetchSubscription_ = VQ_Library::NET::RemoteConfig::OnFetchComplete.Subscribe(
         this, &CommonRemoteConfig::FetchComplete);
-    Object::DontDestroyOnLoad(gameObject());
+    // Under a kept root (DDOL) it is kept already; only a root object is moved.
+    if (!transform()->parent()) Object::DontDestroyOnLoad(gameObject());
 }
 
 void CommonRemoteConfig::OnDestroy() {
