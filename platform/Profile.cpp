@@ -203,12 +203,15 @@ public:
 
     DeviceProfile Device(const json& v, const std::string& path, DeviceProfile d) {
         if (!Object(v, path,
-                    {"android_id", "density", "local_time_at_start", "has_activity",
+                    {"android_id", "density", "local_time_at_start", "time_zone", "has_activity",
                      "native_ads_plugin", "java_failures"}))
             return d;
         Read(v, path, "android_id", d.androidId);
         Read(v, path, "density", d.density);
         Read(v, path, "local_time_at_start", d.localTimeAtStart);
+        Read(v, path, "time_zone", d.timeZone);
+        if (v.contains("time_zone") && !device::DeviceClock::IsKnownZone(d.timeZone))
+            Fail(Join(path, "time_zone"), "unknown time zone \"" + d.timeZone + "\"");
         Read(v, path, "has_activity", d.hasActivity);
         ReadEnum(v, path, "native_ads_plugin", kPluginNames, d.nativeAdsPlugin);
         ReadTextMap(v, path, "java_failures", d.javaFailures, false);
@@ -695,6 +698,7 @@ json Profile::ToJson() const {
          {{"android_id", device.androidId},
           {"density", device.density},
           {"local_time_at_start", device.localTimeAtStart.ToString()},
+          {"time_zone", device.timeZone},
           {"has_activity", device.hasActivity},
           {"native_ads_plugin", NameOf(kPluginNames, device.nativeAdsPlugin)},
           {"java_failures", device.javaFailures}}},

@@ -14,7 +14,7 @@
 
 #include "platform/analytics/Analytics.h"
 #include "platform/attribution/Attribution.h"
-#include "platform/device/LocalDateTime.h"
+#include "platform/device/DeviceClock.h"
 #include "platform/notifications/Notifications.h"
 #include "platform/review/Review.h"
 
@@ -28,7 +28,9 @@ struct DeviceProfile {
     // The display density the bridge reports; 0: the engine screen's (dpi / 160).
     float density = 0;
     // The phone's local time when the app starts; local now = this + real time since start.
-    device::LocalDateTime localTimeAtStart{2025, 1, 6, 20, 30, 0};
+    device::LocalDateTime localTimeAtStart = device::DeviceClock::kDefaultStart;
+    // The phone's time zone (a zone database name or a POSIX rule).
+    std::string timeZone = device::DeviceClock::kDefaultZone;
     // False: the engine's player class has no current activity.
     bool hasActivity = true;
     // The full-screen native-ad plug-in: present, its class missing, or no instance.

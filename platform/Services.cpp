@@ -42,7 +42,12 @@ Services::Services(Profile profile, Options options) : core_(std::make_shared<Co
     const int reviewLane = d.AddLane("review");
 
     if (profile.device.density <= 0) profile.device.density = detail::ScreenDensity();
-    auto runtime = std::make_shared<detail::Runtime>(d, hooks, profile.device.localTimeAtStart);
+    if (!device::DeviceClock::Set(profile.device.localTimeAtStart, profile.device.timeZone)) {
+        detail::LogError("[platform] unknown time zone \"" + profile.device.timeZone +
+                         "\"; the device clock stays in " + device::DeviceClock::Zone());
+        device::DeviceClock::Set(profile.device.localTimeAtStart, device::DeviceClock::Zone());
+    }
+    auto runtime = std::make_shared<detail::Runtime>(d, hooks);
     auto context = std::make_shared<detail::Context>();
     context->runtime = runtime;
     context->ads = std::make_shared<ads::detail::AdsSim>(runtime, adsLane, profile.ads,

@@ -17,7 +17,8 @@ namespace platform {
 // own; every engine frame (a service pump) hands the callbacks that are due by real time
 // since start-up to their workers and waits for each. Task continuations reach the main
 // thread through the engine, and a shown full-screen ad sends the app's pause and return
-// notices. One Services at a time; a later one takes the SDK calls over.
+// notices. Booting sets the device clock (platform/device/DeviceClock.h) to the profile's
+// local start time and zone. One Services at a time; a later one takes the SDK calls over.
 class Services {
 public:
     struct Options {

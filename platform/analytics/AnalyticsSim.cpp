@@ -147,8 +147,7 @@ void AnalyticsSim::EndFetch(FetchOutcome o, TaskCompletionSource<> source) {
                     info_.lastFetchFailureReason = FetchFailureReason::Throttled;
                     if (throttledUntil_ <= Now()) {
                         throttledUntil_ = Now() + remote_.throttleSeconds;
-                        info_.throttledEndTime =
-                            rt_->LocalNow().AddSeconds(remote_.throttleSeconds);
+                        info_.throttledEndTime = rt_->LocalNow(remote_.throttleSeconds);
                     }
                     status = "failure:throttled";
                 } else {

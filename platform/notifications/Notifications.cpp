@@ -88,7 +88,8 @@ public:
             return -1;
         }
         Trace("schedule", id, n.title, n.text, n.fireTime.ToString());
-        const double delay = double(n.fireTime.ToSeconds() - rt_->LocalNow().ToSeconds());
+        const double delay =
+            double(device::DeviceClock::SecondsBetween(rt_->LocalNow(), n.fireTime));
         After(delay, [self = Self<NotificationsSim>(), id] { self->Fire(id); });
         return id;
     }

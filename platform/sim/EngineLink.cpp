@@ -5,10 +5,20 @@
 
 namespace platform::detail {
 
-int AddServicePump(std::function<void()> pump) { return Engine::AddServicePump(std::move(pump)); }
-void RemoveServicePump(int id) { Engine::RemoveServicePump(id); }
-void PostToMainThread(std::function<void()> fn) { Engine::PostToMainThread(std::move(fn)); }
-void SetApplicationPaused(bool paused) { Engine::SetApplicationPaused(paused); }
-double RealtimeSinceStartup() { return Time::realtimeSinceStartupAsDouble(); }
+int AddServicePump(std::function<void()> pump) {
+    return Engine::AddServicePump(std::move(pump));
+}
+void RemoveServicePump(int id) {
+    Engine::RemoveServicePump(id);
+}
+void PostToMainThread(std::function<void()> fn) {
+    Engine::PostToMainThread(std::move(fn));
+}
+void SetApplicationPaused(bool paused) {
+    Engine::SetApplicationPaused(paused);
+}
+double RealtimeSinceStartup() {
+    return Time::realtimeSinceStartupAsDouble();
+}
 
 }  // namespace platform::detail

@@ -4,8 +4,14 @@
 
 namespace platform::detail {
 
-void Log(const std::string& text) { Debug::Log(text); }
-void LogWarning(const std::string& text) { Debug::LogWarning(text); }
-void LogError(const std::string& text) { Debug::LogError(text); }
+void Log(const std::string& text) {
+    Debug::Log(text);
+}
+void LogWarning(const std::string& text) {
+    Debug::LogWarning(text);
+}
+void LogError(const std::string& text) {
+    Debug::LogError(text);
+}
 
 }  // namespace platform::detail

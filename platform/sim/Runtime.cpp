@@ -4,10 +4,8 @@
 
 namespace platform::detail {
 
-Runtime::Runtime(Dispatcher dispatcher, Hooks hooks, device::LocalDateTime localTimeAtStart)
-    : dispatcher_(std::move(dispatcher)),
-      hooks_(std::move(hooks)),
-      localTimeAtStart_(localTimeAtStart) {}
+Runtime::Runtime(Dispatcher dispatcher, Hooks hooks)
+    : dispatcher_(std::move(dispatcher)), hooks_(std::move(hooks)) {}
 
 MainThreadPoster Runtime::Poster() const {
     return [alive = alive_, post = hooks_.postToMainThread](std::function<void()> fn) {

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/device/LocalDateTime.h"
+#include "platform/device/DeviceClock.h"
 #include "platform/sim/Dispatcher.h"
 #include "platform/sim/Task.h"
 
@@ -25,7 +25,7 @@ struct Hooks {
 
 class Runtime {
 public:
-    Runtime(Dispatcher dispatcher, Hooks hooks, device::LocalDateTime localTimeAtStart);
+    Runtime(Dispatcher dispatcher, Hooks hooks);
 
     Dispatcher& dispatcher() { return dispatcher_; }
     bool Alive() const { return alive_->load(); }
@@ -33,7 +33,10 @@ public:
     void Stop() { alive_->store(false); }
 
     double Now() const { return dispatcher_.Now(); }
-    device::LocalDateTime LocalNow() const { return localTimeAtStart_.AddSeconds(Now()); }
+    // The device clock's local time at the simulated time `seconds` from now.
+    device::LocalDateTime LocalNow(double seconds = 0) const {
+        return device::DeviceClock::LocalAt(Now() + seconds);
+    }
 
     // Posts to the main thread; a function posted before Stop does not run after it.
     MainThreadPoster Poster() const;
@@ -48,7 +51,6 @@ public:
 private:
     Dispatcher dispatcher_;
     Hooks hooks_;
-    device::LocalDateTime localTimeAtStart_;
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 };
 

@@ -4,8 +4,14 @@
 
 namespace platform::detail {
 
-int ScreenWidthPixels() { return Screen::width(); }
-int ScreenHeightPixels() { return Screen::height(); }
-float ScreenDensity() { return Screen::dpi() / 160.0f; }
+int ScreenWidthPixels() {
+    return Screen::width();
+}
+int ScreenHeightPixels() {
+    return Screen::height();
+}
+float ScreenDensity() {
+    return Screen::dpi() / 160.0f;
+}
 
 }  // namespace platform::detail

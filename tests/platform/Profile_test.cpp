@@ -84,6 +84,7 @@ TEST(Profile, NamesTheKeyAtFaultInItsErrors) {
          "remote_config.fetch[0]: expected"},
         {R"({"remote_config": {"server_file": "nowhere/remote.json"}})", "cannot open"},
         {R"({"review": {"launch": "later"}})", "review.launch: expected one of ok,"},
+        {R"({"device": {"time_zone": "Nowhere/City"}})", "device.time_zone: unknown time zone"},
         {R"([1, 2])", "profile: expected an object"},
         {R"({"ads": )", "profile: not valid JSON"},
     };
