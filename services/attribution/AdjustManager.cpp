@@ -1,0 +1,197 @@
+#include "services/attribution/AdjustManager.h"
+
+#include <cctype>
+
+#include "ads/library/AdsManager.h"
+#include "ads/library/NetConfigsSO.h"
+#include "core/setup/VQ_SETUP.h"
+#include "engine/runtime/Ref.h"
+#include "engine/runtime/Time.h"
+#include "engine/system/Application.h"
+#include "engine/system/Debug.h"
+#include "engine/system/PlayerPrefs.h"
+#include "services/analytics/FirebaseEvent.h"
+#include "services/remoteconfig/RemoteConfig.h"
+
+namespace VQ_Library::NET {
+
+Event<> AdjustManager::OnNetworkReady;
+
+namespace {
+
+Ref<AdjustManager>& Registered() {
+    static Ref<AdjustManager> ins;
+    return ins;
+}
+
+}  // namespace
+
+AdjustManager* AdjustManager::Ins() {
+    return Registered().get();
+}
+
+std::optional<platform::attribution::Attribution> AdjustManager::AdjustAttri() const {
+    std::lock_guard lock(shared_->m);
+    return shared_->record;
+}
+
+bool AdjustManager::AttributionFromAdjustReady() const {
+    return shared_->attributionReady;
+}
+
+bool AdjustManager::IsEnable() const {
+    return shared_->isEnable;
+}
+
+std::string AdjustManager::ConvertString(const std::string& text) {
+    std::string_view in(text);
+    if (in.empty()) return {};
+    if (std::isdigit(static_cast<unsigned char>(in.front()))) in.remove_prefix(1);
+    std::string out;
+    for (char c : in) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == ' ')
+            out += '_';
+        else if (u < 0x80 && (std::isalnum(u) || c == '_'))
+            out += static_cast<char>(std::tolower(u));
+    }
+    if (out.size() > 30) out.resize(30);
+    return out;
+}
+
+int AdjustManager::Classify(const std::string& name) {
+    if (name.empty()) return -1;
+    auto has = [&](const char* part) { return name.find(part) != std::string::npos; };
+    if (has("google")) return 0;
+    if (has("applovin")) return 1;
+    if (has("mintegral") || has("mtg")) return 2;
+    if (has("unity")) return 3;
+    return -1;
+}
+
+void AdjustManager::Awake() {
+    if (!Registered()) Registered() = this;
+}
+
+void AdjustManager::Start() {
+    StartCoroutine(StartUp());
+}
+
+IEnumerator AdjustManager::StartUp() {
+    bool enableTimedOut = false;
+    if (!Application::isEditor()) {
+        const float start = Time::time();
+        StartCoroutine(EnableWait());
+        while (!shared_->isEnable) {
+            if (Time::time() - start >= kWaitSeconds) {
+                enableTimedOut = true;
+                Debug::LogWarning(
+                    "AdjustManager: the attribution SDK did not report itself enabled within 7 s; "
+                    "the network is \"time_out\"");
+                break;
+            }
+            co_await NextFrame{};
+        }
+        enableWaitOver_ = true;
+    }
+    std::shared_ptr<Shared> shared = shared_;
+    platform::attribution::GetAttribution(
+        [shared](const platform::attribution::Attribution& attribution) {
+            {
+                std::lock_guard lock(shared->m);
+                shared->record = attribution;
+            }
+            shared->attributionReady = true;
+        });
+    StartCoroutine(AttributionWait());
+    StartCoroutine(NetworkDetection(enableTimedOut));
+}
+
+IEnumerator AdjustManager::EnableWait() {
+    std::shared_ptr<Shared> shared = shared_;
+    while (!shared->isEnable && !enableWaitOver_) {
+        platform::attribution::IsEnabled([shared](bool enabled) {
+            if (enabled) shared->isEnable = true;
+        });
+        co_await NextFrame{};
+    }
+}
+
+IEnumerator AdjustManager::AttributionWait() {
+    co_await WaitUntil([this] { return AttributionFromAdjustReady(); });
+    OnNetworkReady.Invoke();
+}
+
+void AdjustManager::TakeNetwork() {
+    std::lock_guard lock(shared_->m);
+    NetworkName = ConvertString(shared_->record ? shared_->record->network : std::string());
+}
+
+IEnumerator AdjustManager::NetworkDetection(bool enableTimedOut) {
+    if (enableTimedOut) {
+        NetworkName = "time_out";
+    } else {
+        const float start = Time::time();
+        while (true) {
+            if (AttributionFromAdjustReady()) {
+                TakeNetwork();
+                break;
+            }
+            if (Time::time() - start < kWaitSeconds) {
+                co_await NextFrame{};
+                continue;
+            }
+            if (AttributionFromAdjustReady())
+                TakeNetwork();
+            else
+                NetworkName = "time_out";
+            break;
+        }
+    }
+
+    bool warned = false;
+    co_await WaitUntil([&warned] {
+        RemoteConfig* rc = RemoteConfig::Ins();
+        if (!rc && !warned) {
+            Debug::LogWarning("AdjustManager: no RemoteConfig yet; waiting for it");
+            warned = true;
+        }
+        return rc && (rc->isFirebaseInitialized || rc->isDataFetched);
+    });
+
+    // Classification.
+    if (VQ_SETUP* setup = VQ_SETUP::Ins(); setup && setup->isDebug) {
+        const std::string over = PlayerPrefs::GetString("debug_source_path", "");
+        if (!over.empty()) NetworkName = over;
+    }
+    UserSourceOrder = Classify(NetworkName);
+    if (RemoteConfig* rc = RemoteConfig::Ins(); rc && rc->isFirebaseInitialized)
+        FirebaseEvent::SetUserProperty("vq_network", NetworkName.empty() ? "blank" : NetworkName);
+
+    co_await WaitUntil([] {
+        RemoteConfig* rc = RemoteConfig::Ins();
+        return rc && rc->isDataFetched;
+    });
+    Complete();
+}
+
+void AdjustManager::Complete() {
+    NetConfigsSO* setup = NetConfigsSO::Ins();
+    RemoteConfig* rc = RemoteConfig::Ins();
+    if (!setup || setup->SetupAdType != InitNetType::MMP || !rc) return;
+    if (UserSourceOrder >= 0 && UserSourceOrder <= 3) {
+        const std::string* customVariants[] = {&rc->custom_config_google,
+                                               &rc->custom_config_applovin, &rc->custom_config_mtg,
+                                               &rc->custom_config_unity};
+        const std::string* adsVariants[] = {&rc->ads_config_google, &rc->ads_config_applovin,
+                                            &rc->ads_config_mtg, &rc->ads_config_unity};
+        if (!customVariants[UserSourceOrder]->empty())
+            rc->custom_config = *customVariants[UserSourceOrder];
+        if (!adsVariants[UserSourceOrder]->empty()) rc->ads_config = *adsVariants[UserSourceOrder];
+    }
+    AdsManager::InitAdsConfig(rc->ads_config);
+    AdsManager::InitMediation(rc->ad_core_configs);
+    RemoteConfig::OnFetchComplete.Invoke();
+}
+
+}  // namespace VQ_Library::NET

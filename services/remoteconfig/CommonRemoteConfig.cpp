@@ -1,0 +1,36 @@
+#include "services/remoteconfig/CommonRemoteConfig.h"
+
+#include "core/helpers/LogHelper.h"
+#include "engine/runtime/GameObject.h"
+#include "services/remoteconfig/RemoteConfig.h"
+
+namespace WendoLib::Scripts::Common {
+
+std::optional<Splash::SplashCustomConfigValue> CommonRemoteConfig::CustomConfigValue;
+std::optional<Splash::D_AdsConfig> CommonRemoteConfig::adsConfig;
+std::optional<CommonConfig> CommonRemoteConfig::commonConfig;
+Event<> CommonRemoteConfig::FetchDone;
+
+void CommonRemoteConfig::Awake() {
+    fetchSubscription_ = VQ_Library::NET::RemoteConfig::OnFetchComplete.Subscribe(
+        this, &CommonRemoteConfig::FetchComplete);
+    Object::DontDestroyOnLoad(gameObject());
+}
+
+void CommonRemoteConfig::OnDestroy() {
+    fetchSubscription_.Unsubscribe();
+}
+
+void CommonRemoteConfig::FetchComplete() {
+    LogHelper::CheckPoint("remote config");
+    VQ_Library::NET::RemoteConfig* rc = VQ_Library::NET::RemoteConfig::Ins();
+    CustomConfigDocument doc = CustomConfigReader::Read(rc ? rc->custom_config : std::string());
+    CustomConfigValue = std::move(doc.splash);
+    adsConfig = std::move(doc.adsConfig);
+    commonConfig = std::move(doc.commonConfig);
+    FetchDone.Invoke();
+    fetchComplete = true;
+    LogHelper::CheckPoint("fetch complete");
+}
+
+}  // namespace WendoLib::Scripts::Common
