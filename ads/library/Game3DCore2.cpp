@@ -106,25 +106,22 @@ void Game3DCore2::InitializeMediation(bool initFA, bool initRW, bool initAO, boo
         return;
     }
     const Configs::AdLoadDecision decision = adLoadDecision;
-    std::weak_ptr<AdmobMediation> sdk = admobMediation_;
     Ref<Game3DCore2> self(this);
-    // Runs on the SDK's thread. The SDK adapter is safe there; the full-screen native adapter
-    // is main-thread only, so its first load goes through the facade's queue.
+    // The SDK adapter posts this completion to the facade's queue once the SDK has
+    // initialised, so the first loads, the banner and the full-screen natives start on the
+    // main thread.
     admobMediation_->InitMediation([=] {
-        auto adapter = sdk.lock();
-        if (!adapter) return;
+        if (!self || !self->admobMediation_) return;
+        AdmobMediation& sdk = *self->admobMediation_;
         if (initFA) {
-            if (decision.shouldLoadFSNA) {
-                AdsManager::AdsEnqueueCallback([self] {
-                    if (self && self->androidCall_) self->androidCall_->InitializeInterstitial("");
-                });
-            }
-            if (decision.shouldLoadInterstitial) adapter->InitializeInterstitial("");
+            if (decision.shouldLoadFSNA && self->androidCall_)
+                self->androidCall_->InitializeInterstitial("");
+            if (decision.shouldLoadInterstitial) sdk.InitializeInterstitial("");
         }
-        if (initRW) adapter->InitializeRewarded();
-        if (initAO) adapter->InitializeAppOpen();
-        if (initBN) adapter->InitializeBNAds();
-        if (initMRec) adapter->InitializeMRECAds();
+        if (initRW) sdk.InitializeRewarded();
+        if (initAO) sdk.InitializeAppOpen();
+        if (initBN) sdk.InitializeBNAds();
+        if (initMRec) sdk.InitializeMRECAds();
     });
 }
 
