@@ -1,0 +1,59 @@
+#include "ads/library/breakads/CheckReadyRewardBtn.h"
+
+#include "ads/library/AdsManager.h"
+#include "engine/system/Debug.h"
+
+namespace PirelLib::Scripts::Ads {
+
+using VQ_Library::NET::AdsManager;
+
+void CheckReadyRewardBtn::OnEnable() {
+    if (AdsManager::IsRewardedReady()) {
+        ReadyBranch();
+    } else {
+        NotReadyBranch();
+    }
+}
+
+void CheckReadyRewardBtn::OnDisable() {
+    StopPolls();
+}
+
+void CheckReadyRewardBtn::StopPolls() {
+    if (_checkNotReadyCorou) StopCoroutine(_checkNotReadyCorou);
+    if (_checkReadyCorou) StopCoroutine(_checkReadyCorou);
+    _checkNotReadyCorou = Coroutine();
+    _checkReadyCorou = Coroutine();
+}
+
+void CheckReadyRewardBtn::ReadyBranch() {
+    if (debuggable) Debug::Log("On ready RW");
+    onReadyAds.Invoke();
+    StopPolls();
+    _checkNotReadyCorou = StartCoroutine(WaitWhileReadyIs(true));
+}
+
+void CheckReadyRewardBtn::NotReadyBranch() {
+    if (debuggable) Debug::Log("On not ready RW");
+    onNotReadyAds.Invoke();
+    StopPolls();
+    _checkReadyCorou = StartCoroutine(WaitWhileReadyIs(false));
+}
+
+IEnumerator CheckReadyRewardBtn::WaitWhileReadyIs(bool ready) {
+    while (true) {
+        co_await WaitForSecondsRealtime(refreshTime);
+        if (AdsManager::IsRewardedReady() == ready) {
+            co_await NextFrame{};
+            continue;
+        }
+        if (ready) {
+            NotReadyBranch();
+        } else {
+            ReadyBranch();
+        }
+        co_return;
+    }
+}
+
+}  // namespace PirelLib::Scripts::Ads
