@@ -12,6 +12,7 @@
 #include "ads/library/ConfigText.h"
 #include "core/setup/VQ_SETUP.h"
 #include "engine/system/PlayerPrefs.h"
+#include "tests/ads/adapters/AdapterFixture.h"
 #include "tests/ads/library/FacadeFixture.h"
 
 namespace ads_test {
@@ -244,6 +245,42 @@ TEST_F(AppOpenCallerTest, BlockLastsFromEveryOpeningUntilFourSecondsAfterTheNext
     StepUntil(Time::realtimeSinceStartup() + 4.1f);
     BackAndForth();
     EXPECT_EQ(ResumeShows(), 2);
+}
+
+// The whole path through the real core, the ads SDK adapter and the simulated SDK: the launch
+// ad shows once loaded, holding game time; its close (a return notice) and later returns are
+// blocked until 4 s of game time after the close; then a return shows "resume_app".
+class AppOpenCallerWithAdapterTest : public ads_adapters_test::AdapterTest {
+protected:
+    static int Requests(const std::string& pos) {
+        int n = 0;
+        for (auto& r : Trace::Captured("ad"))
+            if (r.value("op", "") == "request" && r.value("placement", "") == pos) ++n;
+        return n;
+    }
+};
+
+TEST_F(AppOpenCallerWithAdapterTest, LaunchAdThenResumeAdsAfterTheBlock) {
+    Start(R"({"openApp": {"isEnable": true, "isShowWhenLaunch": true, "isShowWhenResume": true,
+              "ignoreFirstTimeLaunch": false, "waitTimeOut": 5}})",
+          R"({"admob_idAO": "ao", "interstitialInfos": []})");
+    GameObject::Create("AppOpenCaller")->AddComponent<AppOpenCaller>();
+    ASSERT_TRUE(StepUntilTrue([] { return AdsManager::LastAppOpenPos == "open_app"; }, 120));
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    ASSERT_TRUE(StepUntilTrue([] { return Time::timeScale() == 1.0f; }, 600));  // closed
+    const float closedAt = Time::realtimeSinceStartup();
+    EXPECT_EQ(Requests("resume_app"), 0);  // the close's return notice was blocked
+
+    StepUntil(closedAt + 2.0f);
+    GoToBackground();
+    ReturnFromBackground();
+    EXPECT_EQ(Requests("resume_app"), 0);
+
+    StepUntil(closedAt + 6.0f);  // past the block and the adapter's own 5 s after a close
+    GoToBackground();
+    ReturnFromBackground();
+    EXPECT_EQ(Requests("resume_app"), 1);
+    EXPECT_EQ(AdsManager::LastAppOpenPos, "resume_app");
 }
 
 }  // namespace
