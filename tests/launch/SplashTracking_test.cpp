@@ -1,0 +1,7 @@
+#include "launch/SplashTracking.h"
+
+#include <gtest/gtest.h>
+
+TEST(SplashTrackingTest, Placeholder) {
+    SUCCEED();
+}
