@@ -2,6 +2,6 @@
 
 #include <gtest/gtest.h>
 
-TEST(SplashTrackingTest, Placeholder) {
+TEST(SplashTrackingTest, DISABLED_Placeholder) {
     SUCCEED();
 }
