@@ -116,7 +116,7 @@ protected:
     }
 
     void BuildFirstScene() {
-        GameObject::Create("VQ_SETUP")->AddComponent<VQ_SETUP>();
+        GameObject::Create("VQ_SETUP")->AddComponent<VQ_SETUP>()->isDebug = true;  // engine log on
         GameObject* ads = GameObject::Create("AdsManager");
         ads->SetActive(false);
         auto* core = ads->AddComponent<Game3DCore2>();
