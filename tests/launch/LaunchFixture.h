@@ -52,7 +52,7 @@ inline const std::string kAdsConfig = R"({"typeMediation": 0,
   "native": {"isEnable": true, "posInfos": [
     {"pos": "loading", "isEnable": true}, {"pos": "native_age", "isEnable": true},
     {"pos": "native_intro_1", "isEnable": true}, {"pos": "native_intro_2", "isEnable": true},
-    {"pos": "NA_menu", "isEnable": true}]}})";
+    {"pos": "native_full", "isEnable": true}, {"pos": "NA_menu", "isEnable": true}]}})";
 inline const std::string kCoreConfig = R"({"admob_idBN": "bn", "interstitialInfos": [
   {"groupName": "launch", "pos": ["launch_fa"], "id": "inter_launch", "reloadAfterShow": false},
   {"groupName": "intro", "pos": ["next_step_intro_0", "next_step_intro_1", "next_step_intro_2"],
@@ -64,6 +64,7 @@ inline const std::string kNativeConfig = R"({"unitInfos": [
   {"pos": "native_age", "idHighPrice": "n_hi", "idMediumPrice": "n_me", "idAllPrice": "n_all"},
   {"pos": "native_intro_1", "idHighPrice": "n_hi", "idMediumPrice": "n_me", "idAllPrice": "n_all"},
   {"pos": "native_intro_2", "idHighPrice": "n_hi", "idMediumPrice": "n_me", "idAllPrice": "n_all"},
+  {"pos": "native_full", "idHighPrice": "n_hi", "idMediumPrice": "n_me", "idAllPrice": "n_all"},
   {"pos": "NA_menu", "idHighPrice": "n_hi", "idMediumPrice": "n_me", "idAllPrice": "n_all"}]})";
 
 // The full onboarding: the age step (policy toggle, button at the bottom) and three intro pages.

@@ -16,7 +16,8 @@ namespace {
 
 using WendoLib::Splash::Scripts::StepSelectAge;
 
-std::string AgeOnly(const char* nextType, int nextTime, const char* adsPosition = R"(["native_age"])") {
+std::string AgeOnly(const char* nextType, int nextTime,
+                    const char* adsPosition = R"(["native_age"])") {
     return fmt::format(R"({{"Splash": {{"loadIntro": true, "timeoutMin": 1,
       "splashConfigs": [{{"type": "AgeRight"}}],
       "selectAgeConfig": {{"adsType": "Native", "buttonType": "WithImage", "buttonPos": "Center",
@@ -111,8 +112,8 @@ TEST_F(StepSelectAgeTest, TheConfiguredButtonIsStyledAndSlotsFollowTheConfigured
     ASSERT_TRUE(step->currentButton);
     EXPECT_EQ(step->currentButton->gameObject()->name(), "WithImageCenter");
     EXPECT_EQ(step->currentButton->background->color(), Color(0, 1, 0, 1));
-    EXPECT_EQ(step->currentButton->text->text(), "NEXT");                 // "none" keeps it
-    EXPECT_EQ(step->currentButton->text->color(), Color(0, 0, 0, 1));   // unparsable: black
+    EXPECT_EQ(step->currentButton->text->text(), "NEXT");              // "none" keeps it
+    EXPECT_EQ(step->currentButton->text->color(), Color(0, 0, 0, 1));  // unparsable: black
     ASSERT_EQ(step->nativeObjects.size(), 2u);
     EXPECT_EQ(step->nativeObjects[0].adsPosition, "b");
     EXPECT_EQ(step->nativeObjects[1].adsPosition, "a");
@@ -120,7 +121,8 @@ TEST_F(StepSelectAgeTest, TheConfiguredButtonIsStyledAndSlotsFollowTheConfigured
 }
 
 TEST_F(StepSelectAgeTest, WithoutItsConfigurationTheStepIsSkipped) {
-    Boot(R"({"Splash": {"loadIntro": true, "timeoutMin": 1, "splashConfigs": [{"type": "AgeLeft"}]}})");
+    Boot(
+        R"({"Splash": {"loadIntro": true, "timeoutMin": 1, "splashConfigs": [{"type": "AgeLeft"}]}})");
     ASSERT_TRUE(StepUntilTrue([] { return SceneLoad("scene_menu").has_value(); }, 600));
     EXPECT_EQ(Placements(InterRequests()), (std::vector<std::string>{"complete_all_step"}));
     EXPECT_TRUE(Debug::CapturedContains(LogType::Warning, "the age step has no configuration"));
