@@ -49,11 +49,13 @@ inline const std::string kAdsConfig = R"({"typeMediation": 0,
     {"pos": "complete_all_step", "isShow": true, "timeShow": 0},
     {"pos": "play", "isShow": true, "timeShow": 0}]},
   "banner": {"isEnable": true, "isAutoShow": true},
+  "openApp": {"isEnable": true, "isShowWhenLaunch": false, "isShowWhenResume": true},
   "native": {"isEnable": true, "posInfos": [
     {"pos": "loading", "isEnable": true}, {"pos": "native_age", "isEnable": true},
     {"pos": "native_intro_1", "isEnable": true}, {"pos": "native_intro_2", "isEnable": true},
     {"pos": "native_full", "isEnable": true}, {"pos": "NA_menu", "isEnable": true}]}})";
-inline const std::string kCoreConfig = R"({"admob_idBN": "bn", "interstitialInfos": [
+inline const std::string kCoreConfig =
+    R"({"admob_idBN": "bn", "admob_idAO": "ao", "interstitialInfos": [
   {"groupName": "launch", "pos": ["launch_fa"], "id": "inter_launch", "reloadAfterShow": false},
   {"groupName": "intro", "pos": ["next_step_intro_0", "next_step_intro_1", "next_step_intro_2"],
    "id": "inter_intro", "reloadAfterShow": true},
@@ -184,14 +186,20 @@ protected:
                         if (auto* s = std::get_if<std::string>(&p.value)) return *s;
         return std::nullopt;
     }
-    // Interstitial requests in order, with their frames.
-    static std::vector<nlohmann::json> InterRequests() {
+    // Interstitial (or other full-screen) requests in order, with their frames.
+    static std::vector<nlohmann::json> InterRequests(const std::string& format = "interstitial") {
         std::vector<nlohmann::json> out;
         for (auto& r : Trace::Captured("ad"))
-            if (r.value("op", "") == "request" && r.value("format", "") == "interstitial")
-                out.push_back(r);
+            if (r.value("op", "") == "request" && r.value("format", "") == format) out.push_back(r);
         return out;
     }
+    // Boots without onboarding and steps until the menu scene has loaded.
+    void BootToMenu() {
+        Boot(R"({"Splash": {"loadIntro": false, "timeoutMin": 0}, "CommonConfig": {"isProduct": )" +
+             std::string(isProduct ? "true" : "false") + "}}");
+        ASSERT_TRUE(StepUntilTrue([] { return SceneLoad("scene_menu").has_value(); }, 1200));
+    }
+    bool isProduct = false;
     static std::vector<std::string> Placements(const std::vector<nlohmann::json>& records) {
         std::vector<std::string> out;
         for (auto& r : records) out.push_back(r.value("placement", ""));
