@@ -121,6 +121,22 @@ TEST_F(LaunchFlowTest, AConfigurationWithoutRunnableStepsHandsOver) {
     }
 }
 
+// The fallback bar began without a parsed configuration; the steps still run when it has come
+// by the end of the bar.
+TEST_F(LaunchFlowTest, TheEndOfTheBarReadsTheConfigurationAgain) {
+    profile.remoteConfig.fetchLatency = 1000;
+    Boot(kOnboarding);
+    StepUntil(8.0f);
+    EXPECT_FLOAT_EQ(splash->loadDuration, 12.0f);
+    CommonRemoteConfig::CustomConfigValue =
+        WendoLib::Scripts::Common::CustomConfigReader::Read(kOnboarding).splash;
+    CommonRemoteConfig::instance()->fetchComplete = true;
+    RemoteConfig::Ins()->isDataFetched = true;
+    ASSERT_TRUE(UntilEvent("fn_policy_show", 12.0f));
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 17.0f, 0.3f);
+    EXPECT_EQ(Placements(InterRequests()), (Strings{"launch_fa"}));
+}
+
 TEST_F(LaunchFlowTest, ALateLoadingNativeDoesNotShowOverTheSteps) {
     // The loading native's waterfall answers only after the steps have begun.
     for (const char* unit : {"n_hi", "n_me", "n_all"}) profile.ads.Unit("native", unit).latency = 8;

@@ -120,6 +120,16 @@ TEST_F(StepSelectAgeTest, TheConfiguredButtonIsStyledAndSlotsFollowTheConfigured
     EXPECT_TRUE(Debug::CapturedContains("[Preload First] b"));
 }
 
+TEST_F(StepSelectAgeTest, WithoutConfiguredPlacementsNoSlotIsKeptAndTheStepRuns) {
+    std::string config = AgeOnly("AnyClick", 1);
+    const std::string key = R"("adsPosition": ["native_age"], )";
+    config.erase(config.find(key), key.size());
+    StepSelectAge* step = EnterAge(config);
+    EXPECT_TRUE(step->nativeObjects.empty());
+    ASSERT_TRUE(UntilEvent("fn_policy_end", 2.0f));
+    EXPECT_EQ(step->indexNative, 0);
+}
+
 TEST_F(StepSelectAgeTest, WithoutItsConfigurationTheStepIsSkipped) {
     Boot(
         R"({"Splash": {"loadIntro": true, "timeoutMin": 1, "splashConfigs": [{"type": "AgeLeft"}]}})");
