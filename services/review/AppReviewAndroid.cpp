@@ -19,14 +19,14 @@ void AppReviewAndroid::ShowReview() {
 IEnumerator AppReviewAndroid::ReviewRoutine() {
     reviewManager = std::make_unique<ReviewManager>();
     platform::Task<ReviewInfo> request = reviewManager->RequestReviewFlow();
-    co_await WaitUntil([request] { return request.IsCompleted(); });
+    while (!request.IsCompleted()) co_await NextFrame{};
     if (!request.IsCompletedSuccessfully()) {
         Debug::LogError(ToString(ErrorOf(request)));
         co_return;
     }
     reviewInfo = request.Result();
     platform::Task<> launch = reviewManager->LaunchReviewFlow(*reviewInfo);
-    co_await WaitUntil([launch] { return launch.IsCompleted(); });
+    while (!launch.IsCompleted()) co_await NextFrame{};
     reviewInfo.reset();
     if (!launch.IsCompletedSuccessfully()) {
         Debug::LogError(ToString(ErrorOf(launch)));

@@ -50,11 +50,11 @@ void AppraterScript::ShowRaterPopup() {
 IEnumerator AppraterScript::RequestThenLaunch() {
     if (!reviewManager_) reviewManager_ = std::make_unique<ReviewManager>();
     platform::Task<ReviewInfo> request = reviewManager_->RequestReviewFlow();
-    co_await WaitUntil([request] { return request.IsCompleted(); });
+    while (!request.IsCompleted()) co_await NextFrame{};
     if (request.IsCompletedSuccessfully()) {
         reviewInfo_ = request.Result();
         platform::Task<> launch = reviewManager_->LaunchReviewFlow(*reviewInfo_);
-        co_await WaitUntil([launch] { return launch.IsCompleted(); });
+        while (!launch.IsCompleted()) co_await NextFrame{};
     }
     reviewInfo_.reset();
 }

@@ -130,8 +130,8 @@ TEST_F(StepIntroTest, NoMatchingButtonAndTooFewTipsDoNotStallThePages) {
     ASSERT_TRUE(step->currentButton);
     EXPECT_FALSE(Debug::CapturedContains(LogType::Warning, "no tip"));
     step->currentButton = Ref<WendoLib::CustomButton::ButtonCustom>();
-    ASSERT_TRUE(StepUntilTrue([] { return SceneLoad("scene_menu").has_value(); }, 600));
     EXPECT_EQ(step->GetTip(5), "");
+    ASSERT_TRUE(StepUntilTrue([] { return SceneLoad("scene_menu").has_value(); }, 600));
     EXPECT_TRUE(Debug::CapturedContains(LogType::Warning, "no tip for intro page 1"));
     EXPECT_EQ(Placements(InterRequests()), (Strings{"next_step_intro_0", "next_step_intro_1",
                                                     "next_step_intro_2", "complete_all_step"}));
