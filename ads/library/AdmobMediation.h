@@ -1,7 +1,5 @@
-// AdmobMediation: the adapter between the ad library and the mobile ads SDK: the SDK start
-// with its test device, the interstitial groups, the rewarded video, the app-open ad with its
-// pause of game time, the bottom banner and the medium rectangle (MREC). SDK callbacks only
-// log, keep ads and reload on the SDK's thread; the rest goes through the facade's queue.
+// AdmobMediation: the ads-SDK adapter (SDK start, interstitial groups, rewarded, app open,
+// banner, MREC); SDK-thread callbacks only log, keep ads and reload, the rest is queued.
 // Depends on the simulated ads SDK, Game3DCore2's records, AdsManager and FirebaseEvent.
 #pragma once
 

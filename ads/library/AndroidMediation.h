@@ -1,7 +1,5 @@
-// AndroidMediation: the full-screen native ad adapter. One FSNAControl per full-screen native
-// group loads its plug-in ad object (with an optional end card), reports readiness, shows it
-// and turns the plug-in's callbacks, posted from the plug-in's thread to the facade's queue,
-// into events, analytics and the facade's close handling. State is main-thread only.
+// AndroidMediation: full-screen native ads, one FSNAControl per group (load with end card,
+// show, close handling); plug-in callbacks are queued, all state is main-thread only.
 // Depends on the plug-in bridge, Game3DCore2's records, AdsManager and FirebaseEvent.
 #pragma once
 

@@ -1,8 +1,6 @@
-// FullScreenUnit: one full-screen ad unit of the ads SDK (an interstitial group's unit, the
-// rewarded video or the app-open ad): its held ad behind its own lock, load with the request
-// step posted first, retry back-off on game time, and the per-ad handlers split between the
-// SDK's thread (log, keep, reload) and the facade's main-thread queue (flags, events,
-// analytics). Depends on the simulated ads SDK, VQ_Event, AdsManager and FirebaseEvent.
+// FullScreenUnit: one full-screen ads-SDK unit (interstitial group, rewarded, app open): held
+// ad behind its own lock, loads, retry back-off, per-ad handlers split SDK thread / queue.
+// Depends on the simulated ads SDK, VQ_Event, AdsManager and FirebaseEvent.
 #pragma once
 
 #include <atomic>

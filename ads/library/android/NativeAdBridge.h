@@ -1,6 +1,5 @@
-// The bridge to the Java full-screen native-ad plug-in: NativeAdManager starts the plug-in and
-// creates its ad objects, NativeAdFullScreen wraps one, AdCallbackProxy and AdCloseProxy
-// receive the plug-in's callbacks (on its thread) and raise them as events at once.
+// The bridge to the Java full-screen native-ad plug-in: manager, ad object wrapper and the two
+// listener proxies that raise the plug-in's callbacks (on its thread) as events at once.
 // Depends on platform/javabridge, platform/sim Signal and the engine log.
 #pragma once
 
