@@ -122,6 +122,10 @@ TEST_F(PanelTest, APanelStaysBoundToItsFirstPlacementAndUnusablePlacementsNeverL
     panel->Request("menu");
     EXPECT_EQ(panel->Pos(), "all_only");
     EXPECT_TRUE(panel->UseAllPrice());
+    panel->elements.clear();
+    panel->GetElements();  // the editor action finds the inactive child's element
+    ASSERT_EQ(panel->elements.size(), 1u);
+    EXPECT_EQ(panel->elements[0].get(), headline);
 
     for (const char* pos : {"off", "no_units", "unknown"}) {
         NativeUIManager* other = MakePanel(std::string("Panel_") + pos);
