@@ -11,6 +11,10 @@
 
 namespace PirelLib::Scripts::Ads {
 
+void NativeFullUI::DefineClass(ClassDefinition<NativeFullUI>& c) {
+    c.Method("OnCloseAds", &NativeFullUI::OnCloseAds);
+}
+
 bool NativeFullUI::IsReady() const {
     return native && native->IsReady();
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/runtime/ClassRegistry.h"
 #include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
 
@@ -22,6 +23,8 @@ namespace PirelLib::Scripts::Ads {
 class NativeFullUI final : public MonoBehaviour {
 public:
     using Callback = std::function<void()>;
+    // Named methods for bound controls: "OnCloseAds".
+    static void DefineClass(ClassDefinition<NativeFullUI>& c);
 
     // Editor-set.
     std::string displayName;

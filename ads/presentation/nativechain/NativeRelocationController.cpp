@@ -35,6 +35,11 @@ void NativeRelocationObj::OnDestroy() {
 
 // ---- controller ------------------------------------------------------------------------
 
+void NativeRelocationController::DefineClass(ClassDefinition<NativeRelocationController>& c) {
+    c.Method("ShowId", &NativeRelocationController::ShowId)
+        .Method("HideId", &NativeRelocationController::HideId);
+}
+
 void NativeRelocationController::Init() {
     if (NativeObjects.empty()) return;
     const auto& config = CommonRemoteConfig::adsConfig;

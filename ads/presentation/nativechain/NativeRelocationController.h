@@ -39,6 +39,9 @@ private:
 
 class NativeRelocationController final : public SingletonMono<NativeRelocationController> {
 public:
+    // Named methods for bound controls: "ShowId", "HideId".
+    static void DefineClass(ClassDefinition<NativeRelocationController>& c);
+
     // Editor-set.
     std::vector<Ref<NativeRelocationObj>> NativeObjects;
 

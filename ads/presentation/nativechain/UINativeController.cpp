@@ -13,6 +13,12 @@
 
 namespace PirelLib::Scripts::Ads::Native {
 
+void UINativeController::DefineClass(ClassDefinition<UINativeController>& c) {
+    c.Method("ShowCurrent", &UINativeController::ShowCurrent)
+        .Method("CloseAll", &UINativeController::CloseAll)
+        .Method("ForceClose", &UINativeController::ForceClose);
+}
+
 void UINativeController::SetQueue(const std::vector<std::string>& list, int startIndex) {
     queue.clear();
     isFirst = true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/ClassRegistry.h"
 #include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
 
@@ -24,6 +25,8 @@ namespace PirelLib::Scripts::Ads::Native {
 class UINativeController final : public MonoBehaviour {
 public:
     using Callback = std::function<void()>;
+    // Named methods for bound controls: "ShowCurrent", "CloseAll", "ForceClose".
+    static void DefineClass(ClassDefinition<UINativeController>& c);
 
     // Editor-set.
     Ref<VQ_Library::NET::Native_custom::NativeUIManager> nativeManager;

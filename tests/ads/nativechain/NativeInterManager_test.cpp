@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/presentation/nativechain/NativeFullUI.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Sprite.h"
@@ -51,6 +52,8 @@ protected:
         GameObject* button = GameObject::Create("Close");
         button->transform()->SetParent(object->transform());
         full->closeNativeFullButton = button;
+        // The close button is bound to the panel's named method, as layouts wire it.
+        button->AddComponent<Button>()->onClick.AddPersistentListener(full, "OnCloseAds");
         panels.push_back(full);
         return full;
     }
@@ -113,7 +116,7 @@ TEST_F(NativeInterManagerTest, TwoPanelChainShowsBothAndCompletesOnTheLastClose)
     EXPECT_TRUE(second->closeNativeFullButton->activeSelf());
     EXPECT_FALSE(second->closeNativeFullImg->gameObject()->activeSelf());
     EXPECT_EQ(completed, 0);
-    second->OnCloseAds();
+    second->closeNativeFullButton->GetComponent<Button>()->onClick.Invoke();
     EXPECT_FALSE(Shown(second));
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(Calls("ShowFA:complete_all_step"), 0);
@@ -133,6 +136,24 @@ TEST_F(NativeInterManagerTest, SecondPanelNotLoadedCompletesAtHandOver) {
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(Shown(first));
     EXPECT_FALSE(Shown(second));
+}
+
+// More placements than panels: the panel that has no follower is the last one, so the chain
+// still completes on its close.
+TEST_F(NativeInterManagerTest, PanelWithoutFollowerIsTheLastOne) {
+    StartAds({"a", "b"});
+    Configure(true, {"a", "b"}, {"Full1"});
+    NativeFullUI* first = AddFull("Full1", 1.0f);
+    AddManager();
+    manager->Load("a");
+    EXPECT_TRUE(first->isLastAds);
+    ASSERT_TRUE(LoadAll({first->native.get()}));
+    int completed = 0;
+    manager->CallNA("a", [&] { ++completed; });
+    StepUntil(Time::realtimeSinceStartup() + 1.2f);
+    EXPECT_TRUE(first->closeNativeFullButton->activeSelf());
+    first->OnCloseAds();
+    EXPECT_EQ(completed, 1);
 }
 
 // Without a running chain the interstitial is shown and complete runs at once.

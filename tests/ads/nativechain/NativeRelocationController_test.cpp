@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "tests/ads/nativechain/NativeFixture.h"
 
 namespace ads_test {
@@ -55,8 +56,15 @@ TEST_F(NativeRelocationControllerTest, ActiveSlotsLoadAndShowOthersHide) {
     EXPECT_TRUE(Logged("Relocation native gameplay_na_1"));
     EXPECT_FALSE(off->nativeUI->Requesting());
 
-    NativeRelocationController::instance()->HideId(1);
+    // Controls are bound to the controller's named methods with the slot's id.
+    Button* hide = GameObject::Create("Hide")->AddComponent<Button>();
+    hide->onClick.AddPersistentListener(NativeRelocationController::instance(), "HideId",
+                                        BoundArgument(1));
+    hide->onClick.Invoke();
     EXPECT_FALSE(on->gameObject()->activeSelf());
+    NativeRelocationController::instance()->ShowId(1);
+    EXPECT_TRUE(on->gameObject()->activeSelf());
+    EXPECT_TRUE(on->nativeUI->ShowingAd());
     NativeRelocationController::instance()->ShowId(2);  // inactive: stays hidden
     EXPECT_FALSE(off->gameObject()->activeSelf());
 }
