@@ -1,0 +1,64 @@
+// LaunchScreens: builds the launch UI the scenes carry: the loading screen with its bar,
+// labels, loading native, completion chain and step panels (both age layouts with every button
+// kind and position, the intro with its carousel, dots, countdown texts and full native), the
+// title screen, the rating popup and the reminders' controller. Paths are what scenarios tap.
+// Depends on the launch components, the ad panels and the engine UI.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class NotificationControl;
+class RectTransform;
+class Splash;
+
+namespace WendoLib::Splash {
+class GameSplash;
+}
+namespace WendoLib::AppReview {
+class IARPopup;
+}
+
+class LaunchScreens {
+public:
+    struct Layout {
+        int introPages = 3;
+        // Native placements of each age panel's slots and of the intro's slots, in order.
+        std::vector<std::string> ageNatives;
+        std::vector<std::string> introNatives;
+        // The intro's full-screen native slot ("" for none); it comes after introNatives.
+        std::string introFullNative;
+        std::string mrecPos = "mrec_onboarding";
+    };
+
+    // Paths below the canvas (the button of kind K at position P is "Buttons/KP", e.g.
+    // "Canvas/Steps/Intro/Buttons/ScreenButtonBottom").
+    static constexpr const char* kLoading = "Loading";
+    static constexpr const char* kSteps = "Steps";
+    static constexpr const char* kAgeLeft = "AgeLeft";
+    static constexpr const char* kAgeRight = "AgeRight";
+    static constexpr const char* kIntro = "Intro";
+    static constexpr const char* kPolicy = "Policy";
+    static constexpr const char* kAgeMinus = "AgeMinus";
+    static constexpr const char* kAgePlus = "AgePlus";
+    static constexpr const char* kNativeFull = "NativeFull";
+    static constexpr const char* kCloseNativeFull = "NativeFull/Close";
+    static constexpr const char* kTitle = "Title";
+    static constexpr const char* kTapToStart = "Title/TapToStart";
+    static constexpr const char* kRatingPopup = "RatingPopup";
+    static constexpr const char* kDotTemplate = "launch/NavigationDot";
+
+    // "ScreenButtonCenter", "WithImageBottomRight", ...
+    static std::string ButtonName(int type, int pos);
+
+    static WendoLib::Splash::GameSplash* BuildLoadingScreen(RectTransform* canvas,
+                                                            const Layout& layout);
+    static WendoLib::Splash::GameSplash* BuildLoadingScreen(RectTransform* canvas) {
+        return BuildLoadingScreen(canvas, Layout{});
+    }
+    static ::Splash* BuildTitleScreen(RectTransform* canvas);
+    // Hidden until shown; its stars are "RatingPopup/Content/Stars/Star1" to "Star5" and its
+    // controls "RatingPopup/Content/Submit" and "RatingPopup/Content/Close".
+    static WendoLib::AppReview::IARPopup* BuildRatingPopup(RectTransform* canvas);
+    static NotificationControl* BuildNotificationControl();
+};

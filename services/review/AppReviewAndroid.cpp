@@ -1,0 +1,38 @@
+#include "services/review/AppReviewAndroid.h"
+
+#include "core/setup/DDOL.h"
+#include "core/setup/VQ_SETUP.h"
+#include "engine/system/Debug.h"
+
+namespace VQ_Library::IAR {
+
+using namespace platform::review;
+
+std::unique_ptr<ReviewManager> AppReviewAndroid::reviewManager;
+std::optional<ReviewInfo> AppReviewAndroid::reviewInfo;
+
+void AppReviewAndroid::ShowReview() {
+    VQ_SETUP::OpenAdAction = EOAAction::RATE;
+    DDOL::Instance()->StartCoroutine(ReviewRoutine());
+}
+
+IEnumerator AppReviewAndroid::ReviewRoutine() {
+    reviewManager = std::make_unique<ReviewManager>();
+    platform::Task<ReviewInfo> request = reviewManager->RequestReviewFlow();
+    while (!request.IsCompleted()) co_await NextFrame{};
+    if (!request.IsCompletedSuccessfully()) {
+        Debug::LogError(ToString(ErrorOf(request)));
+        co_return;
+    }
+    reviewInfo = request.Result();
+    platform::Task<> launch = reviewManager->LaunchReviewFlow(*reviewInfo);
+    while (!launch.IsCompleted()) co_await NextFrame{};
+    reviewInfo.reset();
+    if (!launch.IsCompletedSuccessfully()) {
+        Debug::LogError(ToString(ErrorOf(launch)));
+    } else {
+        Debug::Log("Complete review!");
+    }
+}
+
+}  // namespace VQ_Library::IAR
