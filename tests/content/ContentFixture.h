@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ads/library/AdmobMediation.h"
 #include "content/Content.h"
 #include "platform/Services.h"
 #include "tests/support/EngineFixture.h"
@@ -15,6 +16,8 @@ protected:
         platform::Profile profile;
         profile.remoteConfig.server = content::DefaultRemoteConfig();
         services = std::make_unique<platform::Services>(profile);
+        // The simulated ads SDK is new for each test: its start-up has not completed yet.
+        VQ_Library::NET::AdmobMediation::IsInitComplete = false;
         content::RegisterContent();
     }
     void TearDown() override {

@@ -201,5 +201,20 @@ TEST(Run, SceneOptionLoadsTheNamedSceneInsteadOfTheMenu) {
     EXPECT_FALSE(std::filesystem::exists(herocity.Dir() / "u.jsonl"));
 }
 
+// The runner reaches the facade demo screen, where the facade built by the first scene is
+// found (no "AdsCore null"), and the run ends well.
+TEST(Run, SceneOptionReachesTheAdsDemoScreen) {
+    HerocityProcess herocity;
+    herocity.Write("s.json", R"([{"at": 0, "wait_for": "scene:scene_ads_demo", "timeout": 20},
+                                 {"after": 1, "quit": true}])");
+    HerocityRun run =
+        herocity.Run({"--scenario", "s.json", "--scene", "scene_ads_demo", "--trace", "t.jsonl"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ((run.out + run.err).find("AdsCore null"), std::string::npos) << run.out << run.err;
+    auto trace = herocity.ReadTrace((herocity.Dir() / "t.jsonl").string());
+    EXPECT_THAT(Names(OfKind(trace, "scene")),
+                ::testing::ElementsAre("scene_loading", "scene_ads_demo"));
+}
+
 }  // namespace
 }  // namespace e2e
