@@ -1,10 +1,13 @@
-// The first scene: the ad library's set-up object first, the testers' panel (debug builds) and
-// an event system, then the ad facade's and the services' objects kept across loads under
-// "DDOL", the scene's LoadingScene, the native panels of the loading screen and the onboarding,
-// and a stand-in for the loading screen that hands over to the menu after 3 s.
+// The first scene: the ad library's set-up object first, the testers' panel (debug builds),
+// then the ad facade's, the services', the app-open caller's and the break countdown's objects
+// kept across loads under "DDOL", the scene's LoadingScene, the native panels of the loading
+// screen and the onboarding, a stand-in for the loading screen that hands over to the menu
+// after 3 s, and an event system.
 #include "ads/library/AdmobNativeConfigs.h"
 #include "ads/library/AdsManager.h"
 #include "ads/library/Game3DCore2.h"
+#include "ads/library/appopen/AppOpenCaller.h"
+#include "ads/library/breakads/BreakAdsInterstitial.h"
 #include "content/Content.h"
 #include "content/ads/NativePanels.h"
 #include "content/loading/SceneLoading.h"
@@ -71,6 +74,10 @@ void BuildFirstScene() {
 
     BuildAdsManager();
     BuildServices();
+    // The app-open caller and the break countdown, for the whole run. They wake with this
+    // scene, before remote configuration starts its fetch, so they hear it complete.
+    BuildKept<AppOpenCaller>("AppOpenCaller");
+    BuildKept<BreakAdsInterstitial>("BreakAdsInterstitial");
     loading::BuildLoadingScene();
     ads::BuildFirstScenePanels();
 

@@ -151,11 +151,22 @@ TEST(Run, TraceToStandardOutputAndBackgroundTime) {
     EXPECT_THAT(Names(OfKind(trace, "scene")),
                 ::testing::ElementsAre("scene_loading", "scene_menu"));
     EXPECT_NE(run.err.find("summary\n"), std::string::npos) << run.err;
+    // The first launch shows an app-open ad, which holds the game (real time only) while it is
+    // on screen.
+    double opened = -1, closed = -1;
+    for (const auto& record : OfKind(trace, "ad")) {
+        if (record.value("format", "") != "app_open") continue;
+        if (record.value("op", "") == "opened" && opened < 0) opened = record["t"].get<double>();
+        if (record.value("op", "") == "closed" && closed < 0) closed = record["t"].get<double>();
+    }
+    ASSERT_TRUE(opened >= 0 && closed > opened) << run.out;
+    const double launchAd = closed - opened;
     // The menu loads after 3 s of game time; 5 s away add real time only, but for the first
-    // frame back, whose delta is capped at 1/3 s.
+    // frame back, whose delta is capped at 1/3 s. The ad's span is known to within the frame
+    // after its close, which is capped at 1/3 s too.
     auto [game, real] = GameAndRealTime(run.err);
-    EXPECT_NEAR(real, 3.0 + 1 + 5 + 1, 0.1) << run.err;
-    EXPECT_NEAR(real - game, 5.0 - 1.0 / 3, 0.1) << run.err;
+    EXPECT_NEAR(real, launchAd + 3.0 + 1 + 5 + 1, 0.1 + 1.0 / 3) << run.err;
+    EXPECT_NEAR(real - game, launchAd + 5.0 - 1.0 / 3, 0.1 + 1.0 / 3) << run.err;
 }
 
 TEST(Run, AnUnreadableDefaultStoreIsMovedAsideAndTheRunGoesOn) {
