@@ -1,10 +1,13 @@
-// The first scene: the ad library's set-up object first, then the ad facade's and the services'
-// objects kept across loads under "DDOL", the scene's LoadingScene, the native panels of the
-// loading screen and the onboarding, and a stand-in for the loading screen that hands over to
-// the menu after 3 s.
+// The first scene: the ad library's set-up object first, the testers' panel (debug builds),
+// then the ad facade's, the services', the app-open caller's and the break countdown's objects
+// kept across loads under "DDOL", the scene's LoadingScene, the native panels of the loading
+// screen and the onboarding, a stand-in for the loading screen that hands over to the menu
+// after 3 s, and an event system.
 #include "ads/library/AdmobNativeConfigs.h"
 #include "ads/library/AdsManager.h"
 #include "ads/library/Game3DCore2.h"
+#include "ads/library/appopen/AppOpenCaller.h"
+#include "ads/library/breakads/BreakAdsInterstitial.h"
 #include "content/Content.h"
 #include "content/ads/NativePanels.h"
 #include "content/loading/SceneLoading.h"
@@ -12,7 +15,9 @@
 #include "content/standin/StandInLoader.h"
 #include "core/setup/DDOL.h"
 #include "core/setup/VQ_SETUP.h"
+#include "devtools/DebugPanelLayout.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "services/attribution/AdjustManager.h"
 #include "services/game/RemoteConfigControl.h"
 #include "services/remoteconfig/CommonRemoteConfig.h"
@@ -62,13 +67,23 @@ void BuildFirstScene() {
     setup->isDebug = kIsDebug;
     setup->isHack = kIsHack;
     setup->useAdmobTestID = kUseAdmobTestID;
+    // Objects built by a scene builder wake when the builder returns: register the set-up now so
+    // that the testers' panel sees its switches. It builds nothing unless isDebug or isHack.
+    VQ_SETUP::Ins(setup);
+    VQ_Library::DEBUG::BuildDebugPanel();
 
     BuildAdsManager();
     BuildServices();
+    // The app-open caller and the break countdown, for the whole run. They wake with this
+    // scene, before remote configuration starts its fetch, so they hear it complete.
+    BuildKept<AppOpenCaller>("AppOpenCaller");
+    BuildKept<BreakAdsInterstitial>("BreakAdsInterstitial");
     loading::BuildLoadingScene();
     ads::BuildFirstScenePanels();
 
     GameObject::Create("Loading")->AddComponent<StandInLoader>()->delay = 3.0f;
+    // The testers' panel's opener and buttons take taps here too.
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
 }
 
 }  // namespace content::scenes

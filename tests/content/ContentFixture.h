@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "ads/library/AdmobMediation.h"
+#include "ads/library/appopen/AppOpenCaller.h"
 #include "content/Content.h"
 #include "platform/Services.h"
 #include "tests/support/EngineFixture.h"
@@ -15,10 +17,17 @@ protected:
         platform::Profile profile;
         profile.remoteConfig.server = content::DefaultRemoteConfig();
         services = std::make_unique<platform::Services>(profile);
+        // The simulated ads SDK is new for each test: its start-up has not completed yet.
+        VQ_Library::NET::AdmobMediation::IsInitComplete = false;
+        // No app-open ad at launch: it would stop game time for its length and move every
+        // timing the content's tests check (the launch ad has tests of its own).
+        VQ_Library::NET::AppOpenCaller::launchSource = {};
         content::RegisterContent();
     }
     void TearDown() override {
         services.reset();
+        VQ_Library::NET::AppOpenCaller::launchSource =
+            VQ_Library::NET::AppOpenCaller::AdapterSource();
         EngineTest::TearDown();
     }
 
