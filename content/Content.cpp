@@ -8,6 +8,7 @@
 #include "content/loading/SceneLoading.h"
 #include "content/scenes/Scenes.h"
 #include "core/tween/TweenManager.h"
+#include "devtools/testscreens/TestScreens.h"
 #include "engine/runtime/Resources.h"
 #include "engine/runtime/SceneManager.h"
 
@@ -25,6 +26,11 @@ void RegisterContent() {
     SceneManager::RegisterScene(kFirstScene, scenes::BuildFirstScene);
     SceneManager::RegisterScene(kMenuScene, scenes::BuildMenuScene);
     SceneManager::RegisterScene(kGameplayScene, scenes::BuildNightScene);
+    // The ad test screens, reached with the runner's --scene.
+    SceneManager::RegisterScene(VQ_Library::DEBUG::kAdsDemoScene,
+                                VQ_Library::DEBUG::BuildAdsDemoScene);
+    SceneManager::RegisterScene(VQ_Library::DEBUG::kCallAdsSampleScene,
+                                VQ_Library::DEBUG::BuildCallAdsSampleScene);
 }
 
 const std::string& DefaultCustomConfig() {

@@ -1,6 +1,6 @@
 // The demo game's data, built in C++ and registered by name with the engine: the scenes
 // (first scene, menu, gameplay) and, as the game grows, templates and data assets.
-// Depends on the engine, core, packages and the ad library.
+// Depends on the engine, core, packages, the ad library, services and the developer tools.
 #pragma once
 
 #include <map>

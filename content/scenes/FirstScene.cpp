@@ -1,15 +1,19 @@
-// The first scene: the ad library's set-up object first, then the ad facade's and the services'
-// objects kept across loads under "DDOL", the scene's LoadingScene, the native panels, the
-// reminders' controller and the loading screen with the onboarding steps on "Canvas".
+// The first scene: the ad library's set-up object first, the testers' panel (debug builds),
+// then the ad facade's, the services', the app-open caller's and the break countdown's objects
+// kept across loads under "DDOL", the scene's LoadingScene, the native panels, the reminders'
+// controller, an event system and the loading screen with the onboarding steps on "Canvas".
 #include "ads/library/AdmobNativeConfigs.h"
 #include "ads/library/AdsManager.h"
 #include "ads/library/Game3DCore2.h"
+#include "ads/library/appopen/AppOpenCaller.h"
+#include "ads/library/breakads/BreakAdsInterstitial.h"
 #include "content/Content.h"
 #include "content/ads/NativePanels.h"
 #include "content/loading/SceneLoading.h"
 #include "content/scenes/Scenes.h"
 #include "core/setup/DDOL.h"
 #include "core/setup/VQ_SETUP.h"
+#include "devtools/DebugPanelLayout.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -77,9 +81,17 @@ void BuildFirstScene() {
     setup->isDebug = kIsDebug;
     setup->isHack = kIsHack;
     setup->useAdmobTestID = kUseAdmobTestID;
+    // Objects built by a scene builder wake when the builder returns: register the set-up now so
+    // that the testers' panel sees its switches. It builds nothing unless isDebug or isHack.
+    VQ_SETUP::Ins(setup);
+    VQ_Library::DEBUG::BuildDebugPanel();
 
     BuildAdsManager();
     BuildServices();
+    // The app-open caller and the break countdown, for the whole run. They wake with this
+    // scene, before remote configuration starts its fetch, so they hear it complete.
+    BuildKept<AppOpenCaller>("AppOpenCaller");
+    BuildKept<BreakAdsInterstitial>("BreakAdsInterstitial");
     loading::BuildLoadingScene();
     ads::BuildFirstScenePanels();
 

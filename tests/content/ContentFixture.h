@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/library/AdmobMediation.h"
+#include "ads/library/appopen/AppOpenCaller.h"
 #include "content/Content.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/system/Debug.h"
@@ -24,10 +26,17 @@ protected:
         profile.remoteConfig.server = content::DefaultRemoteConfig();
         profile.remoteConfig.server["custom_config"] = kQuickLaunch;
         services = std::make_unique<platform::Services>(profile);
+        // The simulated ads SDK is new for each test: its start-up has not completed yet.
+        VQ_Library::NET::AdmobMediation::IsInitComplete = false;
+        // No app-open ad at launch: it would stop game time for its length and move every
+        // timing the content's tests check (the launch ad has tests of its own).
+        VQ_Library::NET::AppOpenCaller::launchSource = {};
         content::RegisterContent();
     }
     void TearDown() override {
         services.reset();
+        VQ_Library::NET::AppOpenCaller::launchSource =
+            VQ_Library::NET::AppOpenCaller::AdapterSource();
         EngineTest::TearDown();
     }
 

@@ -8,7 +8,10 @@
 #include "ads/library/NetConfigsDefaults.h"
 #include "core/setup/DDOL.h"
 #include "core/setup/VQ_SETUP.h"
+#include "devtools/DebugManager.h"
+#include "devtools/testscreens/TestScreens.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/ui/EventSystem.h"
 #include "platform/analytics/Analytics.h"
 #include "tests/content/ContentFixture.h"
 
@@ -161,6 +164,36 @@ TEST_F(ContentTest, IsDebugOffMutesTheGameLogButNotTheTrace) {
         menuTraced = menuTraced || record.value("name", "") == content::kMenuScene;
     EXPECT_TRUE(menuTraced);
     EXPECT_EQ(RequestInterstitial("menu").size(), 1u);
+}
+
+// With the content's defaults (isDebug on) the first scene builds the testers' panel, kept
+// across loads, and an event system for its taps; the ad test screens are scenes of their own.
+TEST_F(ContentTest, FirstSceneBuildsTheDebugPanelAndTheTestScreensAreScenes) {
+    SceneManager::LoadScene(content::kFirstScene);
+    GameObject* panel = GameObject::Find("DebugManager");
+    ASSERT_NE(panel, nullptr);
+    auto* hub = panel->GetComponent<VQ_Library::DEBUG::DebugManager>();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_NE(hub->openDebugBtn, nullptr);  // hidden until the triple tap
+    GameObject* events = GameObject::Find("EventSystem");
+    ASSERT_NE(events, nullptr);
+    EXPECT_NE(events->GetComponent<EventSystem>(), nullptr);
+
+    StepUntil(3.1f);
+    ASSERT_EQ(SceneManager::GetActiveScene().name(), content::kMenuScene);
+    EXPECT_EQ(GameObject::Find("DebugManager"), panel);
+
+    for (const char* scene :
+         {VQ_Library::DEBUG::kAdsDemoScene, VQ_Library::DEBUG::kCallAdsSampleScene})
+        EXPECT_TRUE(SceneManager::HasScene(scene)) << scene;
+    SceneManager::LoadScene(VQ_Library::DEBUG::kAdsDemoScene);
+    StepFrames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), VQ_Library::DEBUG::kAdsDemoScene);
+    EXPECT_NE(GameObject::Find("Canvas/Demo/InterstitialPos"), nullptr);
+    SceneManager::LoadScene(VQ_Library::DEBUG::kCallAdsSampleScene);
+    StepFrames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), VQ_Library::DEBUG::kCallAdsSampleScene);
+    EXPECT_TRUE(UnexpectedErrors().empty()) << UnexpectedErrors().front();
 }
 
 }  // namespace

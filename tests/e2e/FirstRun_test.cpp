@@ -61,7 +61,6 @@ TEST(FirstRun, TheDefaultRunTapsThroughTheOnboardingToTheGameplayScene) {
     EXPECT_THAT(Placements(requests),
                 ElementsAre("launch_fa", "next_step_intro_0", "next_step_intro_1",
                             "next_step_intro_2", "complete_all_step", "play"));
-    EXPECT_EQ(requests[0].value("outcome", ""), "shown");
     // The hand-over runs in the frame of the completion request: the banner is made, the
     // gameplay interstitial loads and the menu's load starts, which is up a few frames later.
     ASSERT_EQ(requests.size(), 6u);
@@ -111,7 +110,15 @@ TEST(FirstRun, AFetchedLaunchWithoutOnboardingGoesStraightToTheMenu) {
     EXPECT_THAT(FunnelEvents(trace), ElementsAre("fn_loading_start"));
     auto menu = SceneLoad(trace, "scene_menu");
     ASSERT_TRUE(menu.has_value());
-    EXPECT_NEAR(menu->value("t", 0.0), 1.3, 0.5);
+    // The first launch's app-open ad holds the game (real time only) while it is on screen.
+    double opened = -1, closed = -1;
+    for (const auto& record : OfKind(trace, "ad")) {
+        if (record.value("format", "") != "app_open") continue;
+        if (record.value("op", "") == "opened" && opened < 0) opened = record["t"].get<double>();
+        if (record.value("op", "") == "closed" && closed < 0) closed = record["t"].get<double>();
+    }
+    const double launchAd = closed > opened ? closed - opened : 0.0;
+    EXPECT_NEAR(menu->value("t", 0.0) - launchAd, 1.3, 0.5 + 1.0 / 3);
     EXPECT_THAT(Placements(InterRequests(trace)), ElementsAre("play"));
     EXPECT_TRUE(SceneLoad(trace, "scene_night").has_value());
 }

@@ -158,11 +158,22 @@ TEST(Run, TraceToStandardOutputAndBackgroundTime) {
     EXPECT_THAT(Names(OfKind(trace, "scene")),
                 ::testing::ElementsAre("scene_loading", "scene_menu"));
     EXPECT_NE(run.err.find("summary\n"), std::string::npos) << run.err;
+    // The first launch shows an app-open ad, which holds the game (real time only) while it is
+    // on screen.
+    double opened = -1, closed = -1;
+    for (const auto& record : OfKind(trace, "ad")) {
+        if (record.value("format", "") != "app_open") continue;
+        if (record.value("op", "") == "opened" && opened < 0) opened = record["t"].get<double>();
+        if (record.value("op", "") == "closed" && closed < 0) closed = record["t"].get<double>();
+    }
+    ASSERT_TRUE(opened >= 0 && closed > opened) << run.out;
+    const double launchAd = closed - opened;
     // 5 s away add real time only, but for the first frame back, whose delta is capped at 1/3 s.
+    // The ad's span is known to within the frame after its close, which is capped at 1/3 s too.
     const double menu = OfKind(trace, "scene")[1].value("t", 0.0);
     auto [game, real] = GameAndRealTime(run.err);
     EXPECT_NEAR(real, menu + 1 + 5 + 1, 0.1) << run.err;
-    EXPECT_NEAR(real - game, 5.0 - 1.0 / 3, 0.1) << run.err;
+    EXPECT_NEAR(real - game, launchAd + 5.0 - 1.0 / 3, 0.1 + 1.0 / 3) << run.err;
 }
 
 TEST(Run, AnUnreadableDefaultStoreIsMovedAsideAndTheRunGoesOn) {
@@ -206,6 +217,21 @@ TEST(Run, SceneOptionLoadsTheNamedSceneInsteadOfTheMenu) {
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_EQ(unknown.err, "herocity: --scene: no scene named \"scene_nowhere\" in the content\n");
     EXPECT_FALSE(std::filesystem::exists(herocity.Dir() / "u.jsonl"));
+}
+
+// The runner reaches the facade demo screen, where the facade built by the first scene is
+// found (no "AdsCore null"), and the run ends well.
+TEST(Run, SceneOptionReachesTheAdsDemoScreen) {
+    HerocityProcess herocity;
+    herocity.Write("s.json", R"([{"at": 0, "wait_for": "scene:scene_ads_demo", "timeout": 20},
+                                 {"after": 1, "quit": true}])");
+    HerocityRun run =
+        herocity.Run({"--scenario", "s.json", "--scene", "scene_ads_demo", "--trace", "t.jsonl"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ((run.out + run.err).find("AdsCore null"), std::string::npos) << run.out << run.err;
+    auto trace = herocity.ReadTrace((herocity.Dir() / "t.jsonl").string());
+    EXPECT_THAT(Names(OfKind(trace, "scene")),
+                ::testing::ElementsAre("scene_loading", "scene_ads_demo"));
 }
 
 }  // namespace
