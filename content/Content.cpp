@@ -12,6 +12,8 @@
 #include "engine/runtime/Resources.h"
 #include "engine/runtime/SceneManager.h"
 
+#include <nlohmann/json.hpp>
+
 namespace content {
 
 void RegisterContent() {
@@ -31,13 +33,25 @@ void RegisterContent() {
                                 VQ_Library::DEBUG::BuildCallAdsSampleScene);
 }
 
+const std::string& DefaultCustomConfig() {
+    // The setup asset's onboarding with the intro pages waiting for their button, so that a
+    // first run taps through every page.
+    static const std::string text = [] {
+        nlohmann::json config =
+            nlohmann::json::parse(VQ_Library::NET::NetConfigsDefaults::CustomConfig());
+        config["Splash"]["introConfig"]["isAutoNext"] = false;
+        return config.dump();
+    }();
+    return text;
+}
+
 std::map<std::string, std::string> DefaultRemoteConfig() {
     using VQ_Library::NET::NetConfigsDefaults;
     return {
         {"ads_config", NetConfigsDefaults::AdsConfig()},
         {"ad_core_config_0", NetConfigsDefaults::AdCoreConfig0()},
         {"admob_native_config", NetConfigsDefaults::AdmobNativeConfig()},
-        {"custom_config", NetConfigsDefaults::CustomConfig()},
+        {"custom_config", DefaultCustomConfig()},
         // The game's own plain values, at the initial values of RemoteConfigControl.
         {"ads_time", "20"},
         {"force_ads", "1"},

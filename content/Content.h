@@ -29,5 +29,8 @@ void RegisterContent();
 // of the ad library's setup asset "Configs SO" under their remote keys, and the game's own
 // plain values ("ads_time", "force_ads", ...).
 std::map<std::string, std::string> DefaultRemoteConfig();
+// Its "custom_config": the setup asset's, with the intro pages waiting for their button
+// ("isAutoNext" false).
+const std::string& DefaultCustomConfig();
 
 }  // namespace content

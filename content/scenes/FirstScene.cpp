@@ -1,8 +1,7 @@
 // The first scene: the ad library's set-up object first, the testers' panel (debug builds),
 // then the ad facade's, the services', the app-open caller's and the break countdown's objects
-// kept across loads under "DDOL", the scene's LoadingScene, the native panels of the loading
-// screen and the onboarding, a stand-in for the loading screen that hands over to the menu
-// after 3 s, and an event system.
+// kept across loads under "DDOL", the scene's LoadingScene, the native panels, the reminders'
+// controller, an event system and the loading screen with the onboarding steps on "Canvas".
 #include "ads/library/AdmobNativeConfigs.h"
 #include "ads/library/AdsManager.h"
 #include "ads/library/Game3DCore2.h"
@@ -12,12 +11,14 @@
 #include "content/ads/NativePanels.h"
 #include "content/loading/SceneLoading.h"
 #include "content/scenes/Scenes.h"
-#include "content/standin/StandInLoader.h"
 #include "core/setup/DDOL.h"
 #include "core/setup/VQ_SETUP.h"
 #include "devtools/DebugPanelLayout.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "launch/LaunchScreens.h"
 #include "services/attribution/AdjustManager.h"
 #include "services/game/RemoteConfigControl.h"
 #include "services/remoteconfig/CommonRemoteConfig.h"
@@ -59,6 +60,19 @@ void BuildServices() {
     BuildKept<RemoteConfigControl>("RemoteConfigControl");
 }
 
+// The loading screen and its steps; the native slots follow the default onboarding's lists.
+void BuildLaunchScreen() {
+    LaunchScreens::BuildNotificationControl();
+    if (!EventSystem::current()) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    RectTransform* canvas = RectTransform::Create("Canvas");
+    canvas->gameObject()->AddComponent<Canvas>();
+    LaunchScreens::Layout layout;
+    layout.introPages = 3;
+    layout.ageNatives = {"native_age"};
+    layout.introNatives = {"native_intro_0", "native_intro_1", "native_intro_2"};
+    LaunchScreens::BuildLoadingScreen(canvas, layout);
+}
+
 }  // namespace
 
 void BuildFirstScene() {
@@ -81,9 +95,7 @@ void BuildFirstScene() {
     loading::BuildLoadingScene();
     ads::BuildFirstScenePanels();
 
-    GameObject::Create("Loading")->AddComponent<StandInLoader>()->delay = 3.0f;
-    // The testers' panel's opener and buttons take taps here too.
-    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    BuildLaunchScreen();
 }
 
 }  // namespace content::scenes

@@ -10,7 +10,9 @@
 #include "core/setup/VQ_SETUP.h"
 #include "devtools/DebugManager.h"
 #include "devtools/testscreens/TestScreens.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/ui/EventSystem.h"
+#include "platform/analytics/Analytics.h"
 #include "tests/content/ContentFixture.h"
 
 namespace {
@@ -30,23 +32,44 @@ protected:
     }
 };
 
-// The skeleton's scenes boot, and the first scene hands over to the menu on its own.
-TEST_F(ContentTest, ScenesAreRegisteredAndTheFirstSceneHandsOverToTheMenu) {
+// The scenes are registered; with the default texts the first scene runs the loading screen
+// and the onboarding (age step, three intro pages, each waiting for its button) and hands over
+// to the menu, whose title screen shows its tap-to-start.
+TEST_F(ContentTest, TheDefaultOnboardingIsTappedThroughToTheMenusTitleScreen) {
     for (const char* scene : {content::kFirstScene, content::kMenuScene, content::kGameplayScene})
         EXPECT_TRUE(SceneManager::HasScene(scene)) << scene;
-
+    UseDefaultRemoteConfig();
     SceneManager::LoadScene(content::kFirstScene);
+    auto untilActive = [&](const std::string& path) {
+        return StepUntilTrue([&] { return InputSimulator::Find(path) != nullptr; }, 1800);
+    };
+    auto tap = [&](const std::string& path) {
+        std::string error;
+        EXPECT_TRUE(InputSimulator::Tap(path, &error)) << path << ": " << error;
+        StepFrames(3);
+    };
+    ASSERT_TRUE(StepUntilTrue(
+        [] {
+            for (const auto& e : platform::analytics::LoggedEvents())
+                if (e.name == "fn_policy_show") return true;
+            return false;
+        },
+        1800));
     EXPECT_EQ(SceneManager::GetActiveScene().name(), content::kFirstScene);
-    StepUntil(2.9f);
-    EXPECT_EQ(SceneManager::GetActiveScene().name(), content::kFirstScene);
-    StepUntil(3.1f);
-    EXPECT_EQ(SceneManager::GetActiveScene().name(), content::kMenuScene);
-    EXPECT_NE(GameObject::Find("Canvas/Title/TapToStart"), nullptr);
-
-    SceneManager::LoadScene(content::kGameplayScene);
-    StepFrames(1);
-    EXPECT_EQ(SceneManager::GetActiveScene().name(), content::kGameplayScene);
-    EXPECT_FALSE(LoggedError(""));
+    tap("Canvas/Steps/AgeLeft/Policy");
+    ASSERT_TRUE(untilActive("Canvas/Steps/AgeLeft/Buttons/ScreenButtonCenter"));
+    tap("Canvas/Steps/AgeLeft/Buttons/ScreenButtonCenter");
+    for (int page = 0; page < 3; ++page) {
+        ASSERT_TRUE(untilActive("Canvas/Steps/Intro/Buttons/ScreenButtonBottom")) << page;
+        EXPECT_EQ(SceneManager::GetActiveScene().name(), content::kFirstScene);
+        tap("Canvas/Steps/Intro/Buttons/ScreenButtonBottom");
+    }
+    ASSERT_TRUE(StepToMenu());
+    ASSERT_TRUE(untilActive("Canvas/Title/TapToStart"));
+    tap("Canvas/Title/TapToStart");
+    ASSERT_TRUE(StepUntilTrue(
+        [] { return SceneManager::GetActiveScene().name() == content::kGameplayScene; }, 600));
+    EXPECT_TRUE(UnexpectedErrors().empty()) << UnexpectedErrors().front();
 }
 
 // The first scene starts with the set-up object carrying the content's switches; it outlives
@@ -60,8 +83,7 @@ TEST_F(ContentTest, FirstSceneHoldsTheSetUpObjectWhoseSwitchesDriveDebugToggle) 
     EXPECT_EQ(setup->IsHack(), content::kIsHack);
     EXPECT_EQ(setup->UseAdmobTestID(), content::kUseAdmobTestID);
 
-    StepUntil(3.1f);
-    ASSERT_EQ(SceneManager::GetActiveScene().name(), content::kMenuScene);
+    ASSERT_TRUE(StepToMenu());
     EXPECT_EQ(VQ_SETUP::Ins(), setup);
     GameObject::Create("TestWidget")->AddComponent<DebugToggle>();
     StepFrames(1);
@@ -71,7 +93,7 @@ TEST_F(ContentTest, FirstSceneHoldsTheSetUpObjectWhoseSwitchesDriveDebugToggle) 
     GameObject::Create("TestWidget")->AddComponent<DebugToggle>();
     StepFrames(1);
     EXPECT_NE(GameObject::Find("TestWidget"), nullptr);
-    EXPECT_FALSE(LoggedError(""));
+    EXPECT_TRUE(UnexpectedErrors().empty()) << UnexpectedErrors().front();
 }
 
 // The facade's object is built under DDOL with its core and native units, wakes with the setup
@@ -102,12 +124,15 @@ TEST_F(ContentTest, FirstSceneBuildsTheAdFacadeUnderDdolAndKeepsItAcrossLoads) {
     EXPECT_EQ(remote.at("ads_config"), setup->AdsConfigsDefault());
     EXPECT_EQ(remote.at("ad_core_config_0"), setup->AdCoreConfigsDefault().AdConfigCore0());
     EXPECT_EQ(remote.at("admob_native_config"), setup->AdCoreConfigsDefault().AdmobNative());
-    EXPECT_EQ(remote.at("custom_config"), setup->CustomConfigsDefault());
+    // The custom configuration differs only in the intro pages waiting for their button.
+    nlohmann::json custom = nlohmann::json::parse(setup->CustomConfigsDefault());
+    EXPECT_TRUE(custom["Splash"]["introConfig"]["isAutoNext"].get<bool>());
+    custom["Splash"]["introConfig"]["isAutoNext"] = false;
+    EXPECT_EQ(nlohmann::json::parse(remote.at("custom_config")), custom);
     // Remote configuration applies them; until then no core is chosen.
     EXPECT_EQ(facade->AdsCoreIns(), nullptr);
 
-    StepUntil(3.1f);
-    ASSERT_EQ(SceneManager::GetActiveScene().name(), content::kMenuScene);
+    ASSERT_TRUE(StepToMenu());
     SceneManager::LoadScene(content::kGameplayScene);
     StepFrames(1);
     ASSERT_EQ(SceneManager::GetActiveScene().name(), content::kGameplayScene);
@@ -121,14 +146,14 @@ TEST_F(ContentTest, FirstSceneBuildsTheAdFacadeUnderDdolAndKeepsItAcrossLoads) {
     EXPECT_EQ(records[0].value("format", ""), "interstitial");
     EXPECT_EQ(records[0].value("placement", ""), "play");
     EXPECT_FALSE(records[0].value("outcome", "").empty());
-    EXPECT_FALSE(LoggedError(""));
+    EXPECT_TRUE(UnexpectedErrors().empty()) << UnexpectedErrors().front();
 }
 
 // With isDebug off the facade mutes the game's log lines; the trace goes on.
 TEST_F(ContentTest, IsDebugOffMutesTheGameLogButNotTheTrace) {
     SceneManager::LoadScene(content::kFirstScene);
     VQ_SETUP::Ins()->isDebug = false;  // before the facade's first frame
-    StepUntil(3.1f);
+    ASSERT_TRUE(StepToMenu());
     EXPECT_FALSE(Debug::IsLogEnabled());
     Debug::ClearCaptured();
     Debug::Log("a game line");
@@ -168,7 +193,7 @@ TEST_F(ContentTest, FirstSceneBuildsTheDebugPanelAndTheTestScreensAreScenes) {
     SceneManager::LoadScene(VQ_Library::DEBUG::kCallAdsSampleScene);
     StepFrames(1);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), VQ_Library::DEBUG::kCallAdsSampleScene);
-    EXPECT_FALSE(LoggedError(""));
+    EXPECT_TRUE(UnexpectedErrors().empty()) << UnexpectedErrors().front();
 }
 
 }  // namespace

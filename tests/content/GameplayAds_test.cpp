@@ -87,7 +87,7 @@ TEST_F(GameplayAdsTest, TheAdObjectsLiveInTheirScenesWired) {
     EXPECT_EQ(controller->loadingImage->transform()->parent(), panel);
     EXPECT_EQ(controller->loadingImage->type(), Image::Type::Filled);
     EXPECT_FLOAT_EQ(controller->autoCloseDelay, 3.0f);
-    EXPECT_FALSE(LoggedError(""));
+    EXPECT_TRUE(UnexpectedErrors().empty()) << UnexpectedErrors().front();
 }
 
 }  // namespace

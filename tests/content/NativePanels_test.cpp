@@ -82,7 +82,7 @@ TEST_F(NativePanelsTest, TheLoadingAndOnboardingPanelsLiveInTheFirstSceneAndTheM
     SceneManager::LoadScene(content::kGameplayScene);
     StepFrames(2);
     ExpectCameraAssigned();
-    EXPECT_FALSE(LoggedError(""));
+    EXPECT_TRUE(UnexpectedErrors().empty()) << UnexpectedErrors().front();
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ protected:
 };
 
 // Each scene has its LoadingScene, set up with the menu and gameplay scenes; its overlay shows
-// when the scene starts and hides after 1.3 s; the first scene's stand-in hands over through it.
+// when the scene starts and hides after 1.3 s; the first scene's loading screen hands over
+// through it.
 TEST_F(SceneLoadingTest, EverySceneHasALoadingSceneAndTheRunGoesThroughIt) {
     SceneManager::LoadScene(content::kFirstScene);
     for (const char* scene : {content::kFirstScene, content::kMenuScene, content::kGameplayScene}) {
@@ -51,7 +52,7 @@ TEST_F(SceneLoadingTest, EverySceneHasALoadingSceneAndTheRunGoesThroughIt) {
         ASSERT_TRUE(StepUntilTrue([&] { return !loading->content->gameObject()->activeSelf(); }));
         EXPECT_NEAR(Time::time() - shown, 1.3f, 0.1f) << scene;
     }
-    EXPECT_FALSE(LoggedError(""));
+    EXPECT_TRUE(UnexpectedErrors().empty()) << UnexpectedErrors().front();
 }
 
 // The library loader comes from its template under DDOL with the settings' canvas order and
@@ -73,7 +74,7 @@ TEST_F(SceneLoadingTest, TheLibraryLoaderHasItsSettingsAndADefaultTransition) {
     ASSERT_TRUE(StepUntilTrue([] { return !LoadSceneManager::IsLoading(); }, 600));
     EXPECT_EQ(ready, content::kGameplayScene);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), content::kGameplayScene);
-    EXPECT_FALSE(LoggedError(""));
+    EXPECT_TRUE(UnexpectedErrors().empty()) << UnexpectedErrors().front();
 }
 
 }  // namespace

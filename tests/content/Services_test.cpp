@@ -41,8 +41,7 @@ TEST_F(ServicesContentTest, TheServicesLiveUnderDdolAfterTheFacadeAndOutliveScen
     ASSERT_TRUE(StepUntilTrue([] { return RemoteConfig::Ins()->isDataFetched; }, 600));
     ASSERT_TRUE(StepUntilTrue([] { return AdsManager::Ins()->AdsCoreIns() != nullptr; }, 600));
     EXPECT_TRUE(CommonRemoteConfig::CustomConfigValue.has_value());
-    StepUntil(3.5f);
-    ASSERT_EQ(SceneManager::GetActiveScene().name(), content::kMenuScene);
+    ASSERT_TRUE(StepToMenu());
     for (const std::string& name : kept) EXPECT_NE(GameObject::Find("DDOL/" + name), nullptr);
     bool loaded = false;
     for (const auto& record : Trace::Captured("ad")) loaded |= record.value("op", "") == "loaded";
@@ -53,7 +52,7 @@ TEST_F(ServicesContentTest, TheServicesLiveUnderDdolAfterTheFacadeAndOutliveScen
     EXPECT_EQ(PlayerPrefs::GetInt("break_time", 0), 60);
     EXPECT_EQ(RemoteConfig::Ins(),
               GameObject::Find("DDOL/RemoteConfig")->GetComponent<RemoteConfig>());
-    EXPECT_FALSE(LoggedError(""));
+    EXPECT_TRUE(UnexpectedErrors().empty()) << UnexpectedErrors().front();
 }
 
 TEST_F(ServicesContentTest, TheDefaultServerMapHoldsTheLibraryTextsAndTheGameKeys) {

@@ -54,7 +54,7 @@ TEST_F(SoundsTest, EverySoundPlaysOnAChannelWhoseVolumeTheMixerExposes) {
     auto* music = setting->GetAudioType(content::sounds::kMusicChannel);
     EXPECT_FALSE(player->CheckSoundPlay(*music, sounds->BGM->Clip.get()));
     EXPECT_EQ(music->ListCurrentAud().size(), 1u);
-    EXPECT_FALSE(LoggedError(""));
+    EXPECT_TRUE(UnexpectedErrors().empty()) << UnexpectedErrors().front();
 }
 
 }  // namespace

@@ -39,6 +39,12 @@ std::string HerocityProcess::Write(const std::string& name, const std::string& t
     return (dir_ / name).string();
 }
 
+std::vector<std::string> HerocityProcess::QuickLaunch() const {
+    return {"--remote-config",
+            Write("quick_launch.json",
+                  R"({"custom_config": {"Splash": {"loadIntro": false, "timeoutMin": 1}}})")};
+}
+
 HerocityRun HerocityProcess::Run(const std::vector<std::string>& args) const {
     std::filesystem::path outPath = dir_ / "stdout.txt", errPath = dir_ / "stderr.txt";
     pid_t pid = ::fork();

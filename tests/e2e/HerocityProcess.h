@@ -26,6 +26,9 @@ public:
     // Runs herocity with the arguments (the scratch folder is its working folder and its
     // HOME, so the default preference file stays inside it).
     HerocityRun Run(const std::vector<std::string>& args) const;
+    // Writes a remote configuration whose launch has no onboarding (a 1 s bar, then the menu;
+    // the other keys fall back to the defaults) and returns the options that use it.
+    std::vector<std::string> QuickLaunch() const;
     // The records of a JSON-lines trace file; a line that is not JSON fails the test.
     std::vector<nlohmann::json> ReadTrace(const std::string& path) const;
 

@@ -25,6 +25,11 @@ std::pair<double, double> GameAndRealTime(const std::string& out) {
     return {game, real};
 }
 
+std::vector<std::string> Args(std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
 TEST(Run, DefaultScenarioPlaysAFirstRunToTheGameplayScene) {
     HerocityProcess herocity;
     HerocityRun run = herocity.Run({"--trace", "trace.jsonl"});
@@ -34,7 +39,7 @@ TEST(Run, DefaultScenarioPlaysAFirstRunToTheGameplayScene) {
     EXPECT_NE(run.out.find("scenes visited  scene_loading, scene_menu, scene_night"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("step 3 (tap Canvas/Title/TapToStart) at "), std::string::npos);
+    EXPECT_NE(run.out.find("step 16 (tap Canvas/Title/TapToStart) at "), std::string::npos);
 
     auto trace = herocity.ReadTrace((herocity.Dir() / "trace.jsonl").string());
     ASSERT_FALSE(trace.empty());
@@ -77,7 +82,8 @@ TEST(Run, TheAdFacadeIsKeptAcrossSceneLoads) {
         {"after": 0.5, "expect": {"active": "DDOL/AdsManager"}},
         {"after": 0, "quit": true}
     ])");
-    HerocityRun run = herocity.Run({"--scenario", "s.json", "--fresh", "--trace", "t.jsonl"});
+    HerocityRun run = herocity.Run(
+        Args({"--scenario", "s.json", "--fresh", "--trace", "t.jsonl"}, herocity.QuickLaunch()));
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     auto trace = herocity.ReadTrace((herocity.Dir() / "t.jsonl").string());
     EXPECT_THAT(Names(OfKind(trace, "scene")),
@@ -125,8 +131,8 @@ TEST(Run, FailedStepsEndWithExitCodeOneNamingTheStep) {
     for (const Case& c : cases) {
         HerocityProcess herocity;
         herocity.Write("s.json", c.scenario);
-        std::vector<std::string> args{"--scenario", "s.json", "--fresh"};
-        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        std::vector<std::string> args =
+            Args(Args({"--scenario", "s.json", "--fresh"}, c.extra), herocity.QuickLaunch());
         HerocityRun run = herocity.Run(args);
         EXPECT_EQ(run.exitCode, 1) << c.scenario << "\n" << run.err;
         EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
@@ -143,7 +149,8 @@ TEST(Run, TraceToStandardOutputAndBackgroundTime) {
         {"after": 1, "expect": {"scene": "scene_loading"}},
         {"after": 0, "quit": true}
     ])");
-    HerocityRun run = herocity.Run({"--scenario", "s.json", "--trace", "-", "--fps", "50"});
+    HerocityRun run = herocity.Run(
+        Args({"--scenario", "s.json", "--trace", "-", "--fps", "50"}, herocity.QuickLaunch()));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     // Standard output holds the trace alone; the console went to standard error.
     herocity.Write("out.jsonl", run.out);
@@ -161,11 +168,11 @@ TEST(Run, TraceToStandardOutputAndBackgroundTime) {
     }
     ASSERT_TRUE(opened >= 0 && closed > opened) << run.out;
     const double launchAd = closed - opened;
-    // The menu loads after 3 s of game time; 5 s away add real time only, but for the first
-    // frame back, whose delta is capped at 1/3 s. The ad's span is known to within the frame
-    // after its close, which is capped at 1/3 s too.
+    // 5 s away add real time only, but for the first frame back, whose delta is capped at 1/3 s.
+    // The ad's span is known to within the frame after its close, which is capped at 1/3 s too.
+    const double menu = OfKind(trace, "scene")[1].value("t", 0.0);
     auto [game, real] = GameAndRealTime(run.err);
-    EXPECT_NEAR(real, launchAd + 3.0 + 1 + 5 + 1, 0.1 + 1.0 / 3) << run.err;
+    EXPECT_NEAR(real, menu + 1 + 5 + 1, 0.1) << run.err;
     EXPECT_NEAR(real - game, launchAd + 5.0 - 1.0 / 3, 0.1 + 1.0 / 3) << run.err;
 }
 
