@@ -136,9 +136,12 @@ bool AdsSim::WhenInitialized(std::function<void()> start) {
 
 void AdsSim::ScheduleLoad(const std::string& format, const std::string& unit, double latency,
                           std::function<void()> answer) {
-    auto self = Self<AdsSim>();
-    const bool deferred = WhenInitialized(
-        [self, latency, answer = std::move(answer)] { self->After(latency, answer); });
+    // Held by this simulation while its initialisation runs: a weak reference, so that a run
+    // that ends before the initialisation completes frees it.
+    std::weak_ptr<AdsSim> weak = Self<AdsSim>();
+    const bool deferred = WhenInitialized([weak, latency, answer = std::move(answer)] {
+        if (auto self = weak.lock()) self->After(latency, answer);
+    });
     Trace("load", format, unit, "", 0, "", {{"waits_for_init", deferred}});
 }
 
