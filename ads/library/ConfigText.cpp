@@ -3,32 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/data/JsonTool.h"
+
 namespace VQ_Library::NET {
 
 int ConfigText::NestingDepth(std::string_view text) {
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            deepest = std::max(deepest, ++depth);
-        } else if ((c == '}' || c == ']') && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
+    return Common::JsonTool::NestingDepth(text);
 }
 
 bool ConfigText::IsBlank(std::string_view text) {

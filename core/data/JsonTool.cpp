@@ -1,5 +1,6 @@
 #include "core/data/JsonTool.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -101,6 +102,32 @@ bool JsonTool::CreateJsonFile(const std::string& path, const std::string& jsonSt
 bool JsonTool::SaveJson(const std::string& path, const std::string& jsonString) {
     const std::string file = JsonFilePath(path);
     return !file.empty() && WriteText(file, jsonString);
+}
+
+int JsonTool::NestingDepth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 }  // namespace VQ_Library::Common

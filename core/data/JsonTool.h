@@ -30,6 +30,9 @@ public:
     // Breaks lines after '{', '[' and ',' and before '}' and ']', indents by level and puts one
     // blank after ':', all outside quoted texts; every other character is copied as it is.
     static std::string FormatJson(std::string_view str);
+    // The deepest nesting of objects and arrays in a JSON text, counted without parsing it
+    // (brackets inside strings do not count), so that a hostile text can be refused first.
+    static int NestingDepth(std::string_view text);
 
     // Writes the text to <data folder>/<path>.json (created or replaced). `path` must be
     // relative and free of ".."; false, with an error line, when refused or not written.

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/data/JsonTool.h"
 #include "engine/system/Debug.h"
 
 namespace WendoLib::Scripts::Common {
@@ -297,27 +298,7 @@ std::optional<T> TopLevel(const Json& doc, const char* key) {
 }  // namespace
 
 int CustomConfigReader::NestingDepth(const std::string& text) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == '}' || c == ']') {
-            depth = std::max(0, depth - 1);
-        }
-    }
-    return deepest;
+    return VQ_Library::Common::JsonTool::NestingDepth(text);
 }
 
 CustomConfigDocument CustomConfigReader::Read(const std::string& text) {
