@@ -4,6 +4,7 @@
 
 #include "ads/library/native/NativeUIManager.h"
 #include "ads/presentation/MRECObject.h"
+#include "ads/presentation/nativechain/NativeFullUI.h"
 #include "ads/presentation/nativechain/NativeInterManager.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Resources.h"
@@ -26,6 +27,8 @@
 
 using namespace WendoLib::Splash;
 using namespace WendoLib::Splash::Scripts;
+using PirelLib::Scripts::Ads::NativeFullUI;
+using PirelLib::Scripts::Ads::NativeInterManager;
 using VQ_Library::NET::Native_custom::NativeUIManager;
 using WendoLib::AppReview::IARPopup;
 using WendoLib::CustomButton::ButtonCustom;
@@ -76,6 +79,23 @@ NativeUIManager* NativePanel(const std::string& name, Transform* parent, Vector2
     GameObject* object = Node(name, parent, anchor, size)->gameObject();
     object->AddComponent<Image>()->raycastTarget(false);
     return object->AddComponent<NativeUIManager>();
+}
+
+// A full-screen native's close controls in its top right corner: the filling ring, the
+// countdown text and the close button (hidden until the countdown ends), set on the owner.
+template <class Owner>
+void AddCloseControls(Owner* owner, Transform* parent, void (Owner::*onClose)()) {
+    Image* ring =
+        Node("CloseRing", parent, {0.9f, 0.95f}, {80, 80})->gameObject()->AddComponent<Image>();
+    ring->type(Image::Type::Filled);
+    ring->fillAmount(0);
+    ring->raycastTarget(false);
+    owner->closeNativeFullImg = ring;
+    owner->closeNativeFullTimeTxt = Label("CloseTime", parent, {0.9f, 0.95f}, "");
+    Button* close = MakeButton("Close", parent, {0.9f, 0.95f}, {100, 100});
+    close->onClick.AddListener(owner, onClose);
+    close->gameObject()->SetActive(false);
+    owner->closeNativeFullButton = close->gameObject();
 }
 
 // One button per kind and position, all hidden: the configuration picks the one shown.
@@ -213,21 +233,29 @@ StepIntro* IntroPanel(Transform* steps, const LaunchScreens::Layout& layout) {
     NativeUIManager* full =
         NativePanel(LaunchScreens::kNativeFull, panel, {0.5f, 0.5f}, {1080, 1920});
     step->nativeFull = full;
-    Image* ring = Node("CloseRing", full->transform(), {0.9f, 0.95f}, {80, 80})
-                      ->gameObject()
-                      ->AddComponent<Image>();
-    ring->type(Image::Type::Filled);
-    ring->fillAmount(0);
-    ring->raycastTarget(false);
-    step->closeNativeFullImg = ring;
-    step->closeNativeFullTimeTxt = Label("CloseTime", full->transform(), {0.9f, 0.95f}, "");
-    Button* close = MakeButton("Close", full->transform(), {0.9f, 0.95f}, {100, 100});
-    close->onClick.AddListener(step, &StepIntro::NextStep);
-    close->gameObject()->SetActive(false);
-    step->closeNativeFullButton = close->gameObject();
+    AddCloseControls(step, full->transform(), &StepIntro::NextStep);
     if (!layout.introFullNative.empty())
         step->nativeObjects.push_back({layout.introFullNative, full, true});
     return step;
+}
+
+// The completion chain: one full-screen panel per display name, each with its close ring,
+// countdown text and close button; all hidden until the chain shows them.
+NativeInterManager* ChainPanels(Transform* parent, const LaunchScreens::Layout& layout) {
+    RectTransform* root = Stretch(LaunchScreens::kNativeEnd, parent);
+    auto* manager = root->gameObject()->AddComponent<NativeInterManager>();
+    for (const std::string& name : layout.chainPanels) {
+        RectTransform* rect = Stretch(name, root->transform());
+        rect->gameObject()->AddComponent<Image>();
+        auto* panel = rect->gameObject()->AddComponent<NativeFullUI>();
+        panel->displayName = name;
+        panel->timeClose = layout.chainCloseTime;
+        panel->native = NativePanel("Native", rect->transform(), {0.5f, 0.5f}, {1080, 1920});
+        AddCloseControls(panel, rect->transform(), &NativeFullUI::OnCloseAds);
+        manager->nativeFullUis.push_back(panel);
+        rect->gameObject()->SetActive(false);
+    }
+    return manager;
 }
 
 }  // namespace
@@ -259,14 +287,13 @@ GameSplash* LaunchScreens::BuildLoadingScreen(RectTransform* canvas, const Layou
     placeholder->gameObject()->AddComponent<Image>()->raycastTarget(false);
     splash->loading = placeholder->gameObject();
     splash->native = NativePanel("Native", root->transform(), {0.5f, 0.5f}, {900, 500});
-    splash->nativeEnd =
-        GameObject::Create("NativeEnd")->AddComponent<PirelLib::Scripts::Ads::NativeInterManager>();
-    splash->nativeEnd->transform()->SetParent(root->transform(), false);
 
     RectTransform* steps = Stretch(kSteps, canvas->transform());
     splash->steps.push_back(AgePanel(kAgeLeft, steps->transform(), SplashType::AgeLeft, layout));
     splash->steps.push_back(AgePanel(kAgeRight, steps->transform(), SplashType::AgeRight, layout));
     splash->steps.push_back(IntroPanel(steps->transform(), layout));
+    // After the steps, so that the chain lies over the last one while it shows.
+    splash->nativeEnd = ChainPanels(canvas->transform(), layout);
     return splash;
 }
 

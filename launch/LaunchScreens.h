@@ -1,7 +1,8 @@
 // LaunchScreens: builds the launch UI the scenes carry: the loading screen with its bar,
-// labels, loading native, completion chain and step panels (both age layouts with every button
-// kind and position, the intro with its carousel, dots, countdown texts and full native), the
-// title screen, the rating popup and the reminders' controller. Paths are what scenarios tap.
+// labels, loading native and step panels (both age layouts with every button kind and
+// position, the intro with its carousel, dots, countdown texts and full native), the completion
+// chain's full-screen panels over the steps, the title screen, the rating popup and the
+// reminders' controller. Paths are what scenarios tap.
 // Depends on the launch components, the ad panels and the engine UI.
 #pragma once
 
@@ -29,6 +30,11 @@ public:
         // The intro's full-screen native slot ("" for none); it comes after introNatives.
         std::string introFullNative;
         std::string mrecPos = "mrec_onboarding";
+        // Display names of the completion chain's full-screen panels, as the custom
+        // configuration's naInterConfigs name them.
+        std::vector<std::string> chainPanels = {};
+        // Seconds before the chain's panel hands over or shows its close button.
+        float chainCloseTime = 3.0f;
     };
 
     // Paths below the canvas (the button of kind K at position P is "Buttons/KP", e.g.
@@ -43,6 +49,8 @@ public:
     static constexpr const char* kAgePlus = "AgePlus";
     static constexpr const char* kNativeFull = "NativeFull";
     static constexpr const char* kCloseNativeFull = "NativeFull/Close";
+    // The completion chain, over the steps: "NativeEnd/<display name>/Close".
+    static constexpr const char* kNativeEnd = "NativeEnd";
     static constexpr const char* kTitle = "Title";
     static constexpr const char* kTapToStart = "Title/TapToStart";
     static constexpr const char* kRatingPopup = "RatingPopup";

@@ -1,7 +1,12 @@
 // The first scene: the ad library's set-up object first, the testers' panel (debug builds),
 // then the ad facade's, the services', the app-open caller's and the break countdown's objects
 // kept across loads under "DDOL", the scene's LoadingScene, the native panels, the reminders'
-// controller, an event system and the loading screen with the onboarding steps on "Canvas".
+// controller, an event system and the loading screen with the onboarding steps and the
+// completion chain's panels on "Canvas".
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "ads/library/AdmobNativeConfigs.h"
 #include "ads/library/AdsManager.h"
 #include "ads/library/Game3DCore2.h"
@@ -22,6 +27,7 @@
 #include "services/attribution/AdjustManager.h"
 #include "services/game/RemoteConfigControl.h"
 #include "services/remoteconfig/CommonRemoteConfig.h"
+#include "services/remoteconfig/CustomConfig.h"
 #include "services/remoteconfig/RemoteConfig.h"
 
 namespace content::scenes {
@@ -60,6 +66,20 @@ void BuildServices() {
     BuildKept<RemoteConfigControl>("RemoteConfigControl");
 }
 
+// The completion chain's panels, one per display name of the default configuration's chains.
+std::vector<std::string> ChainPanelNames() {
+    std::vector<std::string> names;
+    const auto document =
+        WendoLib::Scripts::Common::CustomConfigReader::Read(DefaultCustomConfig());
+    if (!document.adsConfig || !document.adsConfig->naInterConfigs) return names;
+    for (const auto& chain : *document.adsConfig->naInterConfigs)
+        if (chain.displayName)
+            for (const std::string& name : *chain.displayName)
+                if (std::find(names.begin(), names.end(), name) == names.end())
+                    names.push_back(name);
+    return names;
+}
+
 // The loading screen and its steps; the native slots follow the default onboarding's lists.
 void BuildLaunchScreen() {
     LaunchScreens::BuildNotificationControl();
@@ -70,6 +90,7 @@ void BuildLaunchScreen() {
     layout.introPages = 3;
     layout.ageNatives = {"native_age"};
     layout.introNatives = {"native_intro_0", "native_intro_1", "native_intro_2"};
+    layout.chainPanels = ChainPanelNames();
     LaunchScreens::BuildLoadingScreen(canvas, layout);
 }
 

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <typeindex>
+#include <vector>
 
 #include "ads/library/native/NativeCamera.h"
 #include "ads/library/native/NativeUIManager.h"
 #include "ads/presentation/NativeCameraUpdater.h"
 #include "ads/presentation/elements/NativeUIElements.h"
 #include "ads/presentation/elements/NativeUIImages.h"
+#include "ads/presentation/nativechain/NativeFullUI.h"
+#include "ads/presentation/nativechain/NativeInterManager.h"
 #include "content/Content.h"
 #include "engine/camera/Camera.h"
 #include "tests/content/ContentFixture.h"
@@ -18,6 +22,7 @@ namespace {
 
 using namespace VQ_Library::NET::Native_custom;
 using PirelLib::Scripts::Ads::NativeCameraUpdater;
+using PirelLib::Scripts::Ads::NativeInterManager;
 
 class NativePanelsTest : public ContentFixture {
 protected:
@@ -71,6 +76,16 @@ TEST_F(NativePanelsTest, TheLoadingAndOnboardingPanelsLiveInTheFirstSceneAndTheM
     for (const char* name : content::ads::kOnboardingPanels) ExpectComplete(Panel(name));
     EXPECT_EQ(Panel(content::ads::kMenuPanel), nullptr);
     ExpectCameraAssigned();
+    // The completion chain has a panel for each name the default configuration's chains use.
+    GameObject* chain = GameObject::Find("NativeEnd");
+    ASSERT_NE(chain, nullptr);
+    std::vector<std::string> names;
+    for (const auto& panel : chain->GetComponent<NativeInterManager>()->nativeFullUis) {
+        names.push_back(panel->displayName);
+        EXPECT_NE(panel->native, nullptr);
+        EXPECT_GT(panel->timeClose, 0.0f);
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"NativeFull_0"});
 
     ASSERT_TRUE(
         StepUntilTrue([] { return SceneManager::GetActiveScene().name() == content::kMenuScene; }));

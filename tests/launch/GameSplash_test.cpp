@@ -171,5 +171,54 @@ TEST_F(LaunchFlowTest, TheBarShowsTruncatedProgressAndAtMostFourteenMessages) {
     EXPECT_LT(splash->loadingBar->fillAmount(), 1.0f);  // chased, never rounded up
 }
 
+// The completion as a native chain: the one panel the configuration names shows over the last
+// page, counts down on game time, and its close button hands over to the menu; no interstitial
+// is asked for the completion.
+TEST_F(LaunchFlowTest, ANativeChainCompletionShowsItsPanelAndHandsOverAtItsClose) {
+    nlohmann::json ads = nlohmann::json::parse(kAdsConfig);
+    ads["native"]["posInfos"].push_back({{"pos", "complete_all_step"}, {"isEnable", true}});
+    nlohmann::json natives = nlohmann::json::parse(kNativeConfig);
+    natives["unitInfos"].push_back({{"pos", "complete_all_step"},
+                                    {"idHighPrice", "n_hi"},
+                                    {"idMediumPrice", "n_me"},
+                                    {"idAllPrice", "n_all"}});
+    profile.remoteConfig.server["ads_config"] = ads.dump();
+    profile.remoteConfig.server["admob_native_config"] = natives.dump();
+    Resources::RegisterAsset<NetConfigsSO>(NetConfigsSO::kPath, [&](NetConfigsSO& a) {
+        a.SetupAdType = InitNetType::RemoteConfigs;
+        a.adsConfigsAndroid = ads.dump();
+        a.adCoreConfigsAndroid = AdCoreConfigs(kCoreConfig, "", "", "", natives.dump());
+    });
+    nlohmann::json custom = nlohmann::json::parse(kOnboarding);
+    custom["Splash"]["completeAdsType"] = "NA";
+    custom["Splash"]["splashConfigs"] = nlohmann::json::array({{{"type", "Intro"}}});
+    custom["Splash"]["introConfig"]["tutorialCount"] = 1;
+    custom["AdsConfig"]["naInterConfigs"] = nlohmann::json::array(
+        {{{"isEnabled", true}, {"pos", {"complete_all_step"}}, {"displayName", {"NativeFull_0"}}}});
+    layout.chainPanels = {"NativeFull_0"};
+    layout.chainCloseTime = 2.0f;
+    Boot(custom.dump());
+
+    const std::string panel = "Canvas/NativeEnd/NativeFull_0";
+    const std::string introNext = kIntro + "/Buttons/TextOnlyBottomRight";
+    ASSERT_TRUE(UntilActive(introNext, 20.0f));
+    EXPECT_EQ(InputSimulator::Find(panel), nullptr);
+    Tap(introNext);
+    ASSERT_NE(InputSimulator::Find(panel), nullptr);
+    auto* ad =
+        InputSimulator::Find(panel + "/Native")->GetComponent<Native_custom::NativeUIManager>();
+    EXPECT_TRUE(ad->ShowingAd());
+    const float shown = Time::time();
+    EXPECT_EQ(InputSimulator::Find(panel + "/Close"), nullptr);
+    ASSERT_TRUE(UntilActive(panel + "/Close", 3.0f));
+    EXPECT_NEAR(Time::time() - shown, 2.0f, 0.1f);
+    EXPECT_FALSE(SceneLoad("scene_menu").has_value());
+
+    Tap(panel + "/Close");
+    EXPECT_EQ(InputSimulator::Find(panel), nullptr);
+    ASSERT_TRUE(StepUntilTrue([] { return SceneLoad("scene_menu").has_value(); }, 300));
+    EXPECT_EQ(Placements(InterRequests()), (Strings{"launch_fa", "next_step_intro_0"}));
+}
+
 }  // namespace
 }  // namespace launch_test
