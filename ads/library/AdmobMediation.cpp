@@ -81,43 +81,22 @@ struct ViewKind {
     const char* tag;
     const char* loaded;
     const char* failed;
-    Event<std::string>* OnAdRequest;
-    Event<std::string, ResponseInfo>* OnAdLoaded;
-    Event<std::string, LoadAdError>* OnAdLoadFailed;
-    Event<std::string, AdValue>* OnAdPaid;
-    Event<std::string>* OnAdImpressionRecorded;
-    Event<std::string>* OnAdClicked;
-    Event<std::string>* OnAdFullScreenContentOpened;
-    Event<std::string>* OnAdFullScreenContentClosed;
+    admob::UnitEvents events;
 };
 
-template <class Group>
-ViewKind MakeViewKind(const char* format, const char* tag, const char* loaded, const char* failed) {
-    return {format,
-            tag,
-            loaded,
-            failed,
-            &Group::OnAdRequest,
-            &Group::OnAdLoaded,
-            &Group::OnAdLoadFailed,
-            &Group::OnAdPaid,
-            &Group::OnAdImpressionRecorded,
-            &Group::OnAdClicked,
-            &Group::OnAdFullScreenContentOpened,
-            &Group::OnAdFullScreenContentClosed};
-}
-
 const ViewKind& BannerKind() {
-    static const ViewKind kind = MakeViewKind<VQ_Event::AdmobMediation::Banner>(
-        "BANNER", "[BN Admob]", "[BN Admob] Banner view loaded an ad with response : ",
-        "[BN Admob] Banner view failed to load an ad with error : ");
+    static const ViewKind kind{"BANNER", "[BN Admob]",
+                               "[BN Admob] Banner view loaded an ad with response : ",
+                               "[BN Admob] Banner view failed to load an ad with error : ",
+                               admob::UnitEvents::Of<VQ_Event::AdmobMediation::Banner>()};
     return kind;
 }
 
 const ViewKind& MrecKind() {
-    static const ViewKind kind = MakeViewKind<VQ_Event::AdmobMediation::Mrec>(
-        "MREC", "[MREC Admob]", "[MREC Admob] view loaded an ad with response : ",
-        "[MREC Admob] view failed to load an ad with error : ");
+    static const ViewKind kind{"MREC", "[MREC Admob]",
+                               "[MREC Admob] view loaded an ad with response : ",
+                               "[MREC Admob] view failed to load an ad with error : ",
+                               admob::UnitEvents::Of<VQ_Event::AdmobMediation::Mrec>()};
     return kind;
 }
 
@@ -573,7 +552,7 @@ void AdmobMediation::RegisterViewHandlers(platform::ads::BannerView& view, ViewF
             loadTime = static_cast<int>((Time::realtimeSinceStartup() - start) * 1000.0f);
             const ResponseInfo response = v->GetResponseInfo();
             Debug::Log(kind.loaded + response.ToString());
-            kind.OnAdLoaded->Invoke(unit, response);
+            kind.events.OnAdLoaded->Invoke(unit, response);
             FirebaseEvent::LogEventAdRequest(kind.format, kPlatform, SourceName(response), unit,
                                              true, loadTime);
         });
@@ -585,7 +564,7 @@ void AdmobMediation::RegisterViewHandlers(platform::ads::BannerView& view, ViewF
             float& start = banner ? self.bn_StartLoadTime : self.mrec_StartLoadTime;
             int& loadTime = banner ? self.bn_LoadTime : self.mrec_LoadTime;
             loadTime = static_cast<int>((Time::realtimeSinceStartup() - start) * 1000.0f);
-            kind.OnAdLoadFailed->Invoke(unit, error);
+            kind.events.OnAdLoadFailed->Invoke(unit, error);
             FirebaseEvent::LogEventAdRequest(kind.format, kPlatform, "", unit, false, loadTime);
         });
     };
@@ -596,13 +575,13 @@ void AdmobMediation::RegisterViewHandlers(platform::ads::BannerView& view, ViewF
                                                 AdsManager::ScreenName, true, revenue,
                                                 value.currencyCode);
             Debug::Log(tag + " Revenue Paid: " + fmt::format("{}", revenue));
-            kind.OnAdPaid->Invoke(unit, value);
+            kind.events.OnAdPaid->Invoke(unit, value);
         });
     };
     view.OnAdImpressionRecorded += [post, &kind, unit, tag] {
         Debug::Log(tag + " recorded an impression.");
         post([&kind, unit](AdmobMediation&, platform::ads::BannerView*) {
-            kind.OnAdImpressionRecorded->Invoke(unit);
+            kind.events.OnAdImpressionRecorded->Invoke(unit);
         });
     };
     view.OnAdClicked += [post, &kind, unit, tag, source] {
@@ -610,19 +589,19 @@ void AdmobMediation::RegisterViewHandlers(platform::ads::BannerView& view, ViewF
         post([&kind, unit, source](AdmobMediation&, platform::ads::BannerView* v) {
             FirebaseEvent::LogEventAdClick(kind.format, kPlatform, source(v), unit,
                                            AdsManager::ScreenName);
-            kind.OnAdClicked->Invoke(unit);
+            kind.events.OnAdClicked->Invoke(unit);
         });
     };
     view.OnAdFullScreenContentOpened += [post, &kind, unit, tag] {
         Debug::Log(tag + " full screen content opened.");
         post([&kind, unit](AdmobMediation&, platform::ads::BannerView*) {
-            kind.OnAdFullScreenContentOpened->Invoke(unit);
+            kind.events.OnAdFullScreenContentOpened->Invoke(unit);
         });
     };
     view.OnAdFullScreenContentClosed += [post, &kind, unit, tag] {
         Debug::Log(tag + " full screen content closed.");
         post([&kind, unit](AdmobMediation&, platform::ads::BannerView*) {
-            kind.OnAdFullScreenContentClosed->Invoke(unit);
+            kind.events.OnAdFullScreenContentClosed->Invoke(unit);
         });
     };
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 #include "platform/ads/AdsSim.h"
 #include "platform/sim/ScreenInfo.h"
@@ -113,17 +114,13 @@ std::shared_ptr<detail::BannerState> MakeState(const std::string& unit, AdSize s
 }  // namespace
 
 BannerView::BannerView(const std::string& adUnitId, AdSize size, AdPosition position)
-    : s_(MakeState(adUnitId, size, position, 0, 0)),
-      OnAdLoaded(s_->loaded),
-      OnAdLoadFailed(s_->loadFailed),
-      OnAdPaid(s_->paid),
-      OnAdImpressionRecorded(s_->impression),
-      OnAdClicked(s_->clicked),
-      OnAdFullScreenContentOpened(s_->opened),
-      OnAdFullScreenContentClosed(s_->closed) {}
+    : BannerView(MakeState(adUnitId, size, position, 0, 0)) {}
 
 BannerView::BannerView(const std::string& adUnitId, AdSize size, int x, int y)
-    : s_(MakeState(adUnitId, size, AdPosition::Custom, x, y)),
+    : BannerView(MakeState(adUnitId, size, AdPosition::Custom, x, y)) {}
+
+BannerView::BannerView(std::shared_ptr<detail::BannerState> state)
+    : s_(std::move(state)),
       OnAdLoaded(s_->loaded),
       OnAdLoadFailed(s_->loadFailed),
       OnAdPaid(s_->paid),

@@ -50,6 +50,7 @@ public:
     const std::string& Format() const;
 
 private:
+    explicit BannerView(std::shared_ptr<detail::BannerState> state);
     std::shared_ptr<detail::BannerState> s_;
 
 public:

@@ -7,7 +7,6 @@
 
 #include "core/setup/VQ_SETUP.h"
 #include "devtools/AdFormatViewManager.h"
-#include "engine/system/Screen.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "tests/services/ServicesFixture.h"
@@ -24,10 +23,6 @@ protected:
         services_test::ServicesTest::SetUp();
         AdsManager::ignoreInterstitial = false;
         AdsManager::ignoreReward = false;
-    }
-    void TearDown() override {
-        Screen::Reset();
-        services_test::ServicesTest::TearDown();
     }
 
     // The set-up component with these switches.

@@ -17,10 +17,6 @@ protected:
         pkgtest::MakeImage("Attack", hud, {200, 200}, {800, -360});
         StepFrames(1);
     }
-    void TearDown() override {
-        Screen::Reset();
-        EngineTest::TearDown();
-    }
     static constexpr Vector2 kButton{1760, 180};
     FingerFilter use;  // default: ignore fingers that started over the UI
 };

@@ -18,10 +18,6 @@ protected:
         stick = pad->gameObject()->AddComponent<OnScreenJoystick>();
         StepFrames(1);
     }
-    void TearDown() override {
-        Screen::Reset();
-        EngineTest::TearDown();
-    }
     static constexpr Vector2 kStick{360.0f, 240.0f};
     OnScreenJoystick* stick = nullptr;
 };

@@ -31,7 +31,6 @@ class VirtualAxisTest : public EngineTest {
 protected:
     void TearDown() override {
         VirtualAxisRegistry::Clear();
-        Screen::Reset();
         EngineTest::TearDown();
     }
 };

@@ -1,16 +1,20 @@
 #include "tests/support/EngineFixture.h"
 
+#include "engine/system/Screen.h"
+
 void EngineTest::SetUp() {
     Debug::Reset();
     Debug::SetConsoleEnabled(false);
     Debug::SetCapture(true);
     Trace::Reset();
     Trace::SetCapture(true);
+    Screen::Reset();
     Engine::Boot(Options());
 }
 
 void EngineTest::TearDown() {
     Engine::Shutdown();
+    Screen::Reset();
     Trace::Reset();
     Debug::Reset();
 }

@@ -1,6 +1,6 @@
 // EngineTest: the gtest fixture that boots a fresh engine (in-memory preferences, log and trace
-// captured) for each test and steps it: N frames of dt, until a time, into the background and
-// back. Depends on engine/ and GoogleTest.
+// captured, the screen at its default 1920 x 1080 and 420 dpi) for each test and steps it: N frames
+// of dt, until a time, into the background and back. Depends on engine/ and GoogleTest.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -21,8 +21,8 @@ using platform::ads::FullScreenAd;
 using platform::ads::LoadAdError;
 using platform::ads::ResponseInfo;
 
-// The VQ_Event members one full-screen format raises.
-struct FullScreenEvents {
+// The VQ_Event members every ads-SDK unit raises, full-screen or view.
+struct UnitEvents {
     Event<std::string>* OnAdRequest;
     Event<std::string, ResponseInfo>* OnAdLoaded;
     Event<std::string, LoadAdError>* OnAdLoadFailed;
@@ -31,10 +31,9 @@ struct FullScreenEvents {
     Event<std::string>* OnAdClicked;
     Event<std::string>* OnAdFullScreenContentOpened;
     Event<std::string>* OnAdFullScreenContentClosed;
-    Event<std::string, AdError>* OnAdFullScreenContentFailed;
 
     template <class Group>
-    static FullScreenEvents Of() {
+    static UnitEvents Of() {
         return {&Group::OnAdRequest,
                 &Group::OnAdLoaded,
                 &Group::OnAdLoadFailed,
@@ -42,8 +41,17 @@ struct FullScreenEvents {
                 &Group::OnAdImpressionRecorded,
                 &Group::OnAdClicked,
                 &Group::OnAdFullScreenContentOpened,
-                &Group::OnAdFullScreenContentClosed,
-                &Group::OnAdFullScreenContentFailed};
+                &Group::OnAdFullScreenContentClosed};
+    }
+};
+
+// A full-screen format's events: the unit's and the failure to show.
+struct FullScreenEvents : UnitEvents {
+    Event<std::string, AdError>* OnAdFullScreenContentFailed;
+
+    template <class Group>
+    static FullScreenEvents Of() {
+        return {UnitEvents::Of<Group>(), &Group::OnAdFullScreenContentFailed};
     }
 };
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/system/Screen.h"
 #include "engine/ui/Texture.h"
 #include "tests/support/EngineFixture.h"
 
@@ -12,14 +11,6 @@ namespace {
 
 class CameraTest : public EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Screen::SetResolution(1920, 1080);
-    }
-    void TearDown() override {
-        Screen::Reset();
-        EngineTest::TearDown();
-    }
     static void ExpectNear(const Vector3& a, const Vector3& b) {
         EXPECT_NEAR(a.x, b.x, 1e-2);
         EXPECT_NEAR(a.y, b.y, 1e-2);

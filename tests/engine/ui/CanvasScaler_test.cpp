@@ -11,17 +11,7 @@
 
 namespace {
 
-class CanvasScalerTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Screen::SetResolution(1920, 1080);
-    }
-    void TearDown() override {
-        Screen::Reset();
-        EngineTest::TearDown();
-    }
-};
+using CanvasScalerTest = EngineTest;
 
 TEST_F(CanvasScalerTest, ScaleWithScreenSizeFactorsForEachMatchMode) {
     struct Case {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
-#include "engine/system/Screen.h"
 #include "tests/engine/ui/UiTestKit.h"
 #include "tests/support/EngineFixture.h"
 
@@ -13,17 +12,7 @@ using namespace uitest;
 
 namespace {
 
-class RectTransformUtilityTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Screen::SetResolution(1920, 1080);
-    }
-    void TearDown() override {
-        Screen::Reset();
-        EngineTest::TearDown();
-    }
-};
+using RectTransformUtilityTest = EngineTest;
 
 TEST_F(RectTransformUtilityTest, OverlayPointsMapThroughTheCanvasScaleAndTheRectsRotation) {
     Canvas* canvas = MakeCanvas();
