@@ -60,6 +60,12 @@ const Names<FetchOutcome::TaskEnd> kFetchTaskNames = {
     {FetchOutcome::TaskEnd::Completed, "completed"},
     {FetchOutcome::TaskEnd::Faulted, "faulted"},
     {FetchOutcome::TaskEnd::Canceled, "canceled"}};
+// The common fetch outcomes, written as one word in a profile.
+const Names<FetchOutcome> kFetchShorthands = {{FetchOutcome::Success(), "success"},
+                                              {FetchOutcome::Error(), "error"},
+                                              {FetchOutcome::Throttled(), "throttled"},
+                                              {FetchOutcome::Canceled(), "canceled"},
+                                              {FetchOutcome::Pending(), "pending"}};
 
 template <class E>
 const char* NameOf(const Names<E>& names, E value) {
@@ -393,16 +399,10 @@ public:
         for (size_t i = 0; i < v.size(); ++i) {
             const json& e = v[i];
             const std::string at = path + "[" + std::to_string(i) + "]";
-            if (e == "success") {
-                out.push_back(FetchOutcome::Success());
-            } else if (e == "error") {
-                out.push_back(FetchOutcome::Error());
-            } else if (e == "throttled") {
-                out.push_back(FetchOutcome::Throttled());
-            } else if (e == "canceled") {
-                out.push_back(FetchOutcome::Canceled());
-            } else if (e == "pending") {
-                out.push_back(FetchOutcome::Pending());
+            auto named = std::find_if(kFetchShorthands.begin(), kFetchShorthands.end(),
+                                      [&](const auto& s) { return e == s.second; });
+            if (named != kFetchShorthands.end()) {
+                out.push_back(named->first);
             } else if (e.is_object() && Object(e, at, {"status", "reason", "task"})) {
                 FetchOutcome o;
                 ReadEnum(e, at, "status", kFetchStatusNames, o.status);
@@ -671,17 +671,9 @@ json Profile::ToJson() const {
     json unitsJson = json::object();
     for (const auto& [id, u] : ads.units) unitsJson[id] = UnitJson(u);
     json fetch = json::array();
-    const std::vector<std::pair<FetchOutcome, const char*>> shorthands = {
-        {FetchOutcome::Success(), "success"},
-        {FetchOutcome::Error(), "error"},
-        {FetchOutcome::Throttled(), "throttled"},
-        {FetchOutcome::Canceled(), "canceled"},
-        {FetchOutcome::Pending(), "pending"}};
     for (const FetchOutcome& o : remoteConfig.fetch) {
-        auto named = std::find_if(shorthands.begin(), shorthands.end(),
-                                  [&](const auto& s) { return s.first == o; });
-        if (named != shorthands.end())
-            fetch.push_back(named->second);
+        if (const char* named = NameOf(kFetchShorthands, o); *named)
+            fetch.push_back(named);
         else
             fetch.push_back({{"status", NameOf(kFetchStatusNames, o.status)},
                              {"reason", NameOf(kFetchReasonNames, o.reason)},

@@ -7,6 +7,7 @@
 #include "core/delay/DelayCallMaster.h"
 #include "core/scene/LoadSceneManager.h"
 #include "core/setup/DDOL.h"
+#include "core/setup/PersistentCopy.h"
 #include "core/tween/TweenManager.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Resources.h"
@@ -42,18 +43,9 @@ AudioPlayer* AudioPlayer::Ins() {
 }
 
 void AudioPlayer::Setup() {
-    auto* original = VQ_Library::Common::LoadSource::LoadObject<ObjectTemplate>(TemplateName);
-    if (!original) {
-        Debug::LogError("AUDIO PLAYER => no object template named \"{}\"", TemplateName);
-        return;
-    }
-    GameObject* copy = Object::Instantiate(original, DDOL::Instance()->transform());
-    AudioPlayer* player = copy ? copy->GetComponent<AudioPlayer>() : nullptr;
-    if (!player) {
-        Debug::LogError("AUDIO PLAYER => the template \"{}\" carries no AudioPlayer", TemplateName);
-        if (copy) Object::Destroy(copy);
-        return;
-    }
+    AudioPlayer* player =
+        InstantiateUnderDDOL<AudioPlayer>(TemplateName, "AUDIO PLAYER => ", "AudioPlayer");
+    if (!player) return;
     Stored() = player;
     player->setting =
         VQ_Library::Common::LoadSource::LoadObject<AudioSetting>(AudioSetting::AssetName);

@@ -182,10 +182,7 @@ IEnumerator FileLib::DownloadAndSaveVideoIE(std::string videoURL, std::string sh
         if (onComplete) onComplete(false, std::string());
         co_return;
     }
-    std::future<bool> write = SaveFileOnDiskAsync(shortPath, request->data());
-    while (write.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        co_await NextFrame{};
-    if (!write.get()) {
+    if (!WriteBytes(fullPath, request->data())) {
         if (onComplete) onComplete(false, std::string());
         co_return;
     }

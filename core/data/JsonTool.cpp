@@ -1,7 +1,6 @@
 #include "core/data/JsonTool.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 
 #include "core/data/SafePath.h"
@@ -92,11 +91,7 @@ std::string JsonTool::FormatJson(std::string_view str) {
 }
 
 bool JsonTool::CreateJsonFile(const std::string& path, const std::string& jsonString) {
-    const std::string file = JsonFilePath(path);
-    if (file.empty()) return false;
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) return SaveJson(path, jsonString);
-    return WriteText(file, jsonString);
+    return SaveJson(path, jsonString);
 }
 
 bool JsonTool::SaveJson(const std::string& path, const std::string& jsonString) {

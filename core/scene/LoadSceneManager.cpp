@@ -4,6 +4,7 @@
 
 #include "core/data/LoadSource.h"
 #include "core/setup/DDOL.h"
+#include "core/setup/PersistentCopy.h"
 #include "core/tween/TweenManager.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/GameObject.h"
@@ -73,19 +74,9 @@ LoadSceneManager* LoadSceneManager::Instance() {
 }
 
 void LoadSceneManager::Setup() {
-    auto* original = LoadSource::LoadObject<ObjectTemplate>(TemplateName);
-    if (!original) {
-        Debug::LogError("LoadSceneManager: no object template named \"{}\"", TemplateName);
-        return;
-    }
-    GameObject* copy = Object::Instantiate(original, DDOL::Instance()->transform());
-    LoadSceneManager* loader = copy ? copy->GetComponent<LoadSceneManager>() : nullptr;
-    if (!loader) {
-        Debug::LogError("LoadSceneManager: the template \"{}\" carries no LoadSceneManager",
-                        TemplateName);
-        if (copy) Object::Destroy(copy);
-        return;
-    }
+    LoadSceneManager* loader = InstantiateUnderDDOL<LoadSceneManager>(
+        TemplateName, "LoadSceneManager: ", "LoadSceneManager");
+    if (!loader) return;
     Stored() = loader;
     loader->setting = LoadSource::LoadObject<LoadSceneSettings>(LoadSceneSettings::AssetName);
     if (!loader->setting)

@@ -32,11 +32,11 @@ void DDOL::Awake() {
 }
 
 void DDOL::Update() {
-    if (OnUpdateE.HasSubscribers()) OnUpdateE.Invoke();
+    OnUpdateE.Invoke();
 }
 
 void DDOL::OnApplicationQuit() {
-    if (OnAppQuit.HasSubscribers()) OnAppQuit.Invoke();
+    OnAppQuit.Invoke();
 }
 
 void DDOL::OnApplicationPause(bool pauseStatus) {
@@ -50,6 +50,6 @@ void DDOL::OnApplicationPause(bool pauseStatus) {
         state = AppState::ResumeApp;
         chosen = &OnAppResume;
     }
-    if (chosen->HasSubscribers()) chosen->Invoke();
-    if (OnAppPauseChange.HasSubscribers()) OnAppPauseChange.Invoke(pauseStatus);
+    chosen->Invoke();
+    OnAppPauseChange.Invoke(pauseStatus);
 }

@@ -8,6 +8,7 @@
 
 #include "core/data/LoadSource.h"
 #include "core/setup/DDOL.h"
+#include "core/setup/PersistentCopy.h"
 #include "engine/runtime/ClassRegistry.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/MonoBehaviour.h"
@@ -50,19 +51,9 @@ public:
         return _instance().get();
     }
     // Instantiates the template as a child of DDOL's object and stores the copy's T; a missing
-    // template (or one without a T) leaves none stored, with an error line.
+    // template (or a copy without a T, destroyed again) leaves none stored, with an error line.
     static void SetUp() {
-        auto* original = VQ_Library::Common::LoadSource::LoadObject<ObjectTemplate>(AssetName());
-        if (!original) {
-            Debug::LogError("ResourceSingleton: no object template named \"{}\"", AssetName());
-            _instance() = nullptr;
-            return;
-        }
-        GameObject* copy = Object::Instantiate(original, DDOL::Instance()->transform());
-        _instance() = copy ? copy->GetComponent<T>() : nullptr;
-        if (!_instance())
-            Debug::LogError("ResourceSingleton: the template \"{}\" carries no {}", AssetName(),
-                            AssetName());
+        _instance() = InstantiateUnderDDOL<T>(AssetName(), "ResourceSingleton: ", AssetName());
     }
 
 protected:

@@ -8,6 +8,7 @@
 #include "engine/system/Debug.h"
 #include "engine/tween/ComponentTweens.h"
 #include "engine/tween/ObjectTween.h"
+#include "engine/tween/TextTyping.h"
 #include "engine/tween/ui/UiTweens.h"
 
 using engine::detail::ObjectTween;
@@ -56,14 +57,6 @@ void SetAnchored(RectTransform* rect, const Vector2& v) {
 
 void SetLocalScale(Transform* t, const Vector3& s) {
     if (t) t->localScale(s);
-}
-
-// Number of letters (UTF-8 code points) of a text.
-int Letters(const std::string& st) {
-    int n = 0;
-    for (unsigned char c : st)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
 }
 
 TweenPtr AnchorAxis(RectTransform* rect, int axis, float to, float duration, bool unscaled) {
@@ -206,7 +199,10 @@ TweenPtr TweenManager::TweenRunTextTime(Text* text, const std::string& st, float
 }
 TweenPtr TweenManager::TweenRunTextVelocity(Text* text, const std::string& st,
                                             float secondPerLetter, bool unscaled) {
-    return TweenRunTextTime(text, st, static_cast<float>(Letters(st)) * secondPerLetter, unscaled);
+    return TweenRunTextTime(
+        text, st,
+        static_cast<float>(engine::detail::VisibleCharacterCount(st, false)) * secondPerLetter,
+        unscaled);
 }
 
 // --- canvas groups and sprites ---

@@ -183,10 +183,7 @@ Canvas* Master::GetTopmostCanvas(const Component* component) {
 }
 
 Canvas* Master::GetNearestCanvas(const Component* component) {
-    if (!component) return nullptr;
-    for (const GameObject* g = component->gameObject(); g; g = g->parentObject())
-        if (Canvas* c = g->GetComponent<Canvas>()) return c;
-    return nullptr;
+    return component ? component->GetComponentInParent<Canvas>(true) : nullptr;
 }
 
 bool Master::HasTouchScreen() {

@@ -15,10 +15,8 @@ constexpr double kEndEpsilon = 1e-5;
 
 void AudioSource::clip(AudioClip* value) {
     if (value == clip_.get()) return;
-    if (playing_ || paused_) {
-        playing_ = false;
-        paused_ = false;
-    }
+    playing_ = false;
+    paused_ = false;
     clip_ = value;
     time_ = 0.0;
     timeSetWhileStopped_ = false;

@@ -76,11 +76,12 @@ bool HasSource(const std::string& name) {
 
 // The largest-magnitude value among `best` and the name's sources.
 float WithSources(const std::string& name, float best) {
-    // A copy: a source may add or remove sources while it is asked.
-    const std::vector<AxisSource> list = Src().list;
-    for (const auto& a : list) {
-        if (a.name != name) continue;
-        float v = a.read();
+    // The name's readers are copied first: a source may add or remove sources while asked.
+    std::vector<std::function<float()>> reads;
+    for (const auto& a : Src().list)
+        if (a.name == name) reads.push_back(a.read);
+    for (const auto& read : reads) {
+        const float v = read();
         if (std::isfinite(v) && std::fabs(v) > std::fabs(best)) best = v;
     }
     return best;

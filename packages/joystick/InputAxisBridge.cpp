@@ -21,26 +21,18 @@ std::map<std::string, Fed>& FedAxes() {
 
 }  // namespace
 
-bool DeclareInputAxis(const std::string& name) {
-    if (FedAxes().count(name)) return false;
-    const bool known = Input::HasAxis(name);
-    auto value = std::make_shared<float>(0.0f);
-    int id = Input::AddAxisSource(name, [value] { return *value; });
-    if (id != 0) FedAxes().emplace(name, Fed{id, value});
-    return !known;
-}
-
 void WriteInputAxis(const std::string& name, float value) {
     auto it = FedAxes().find(name);
     if (it == FedAxes().end()) {
-        DeclareInputAxis(name);
-        it = FedAxes().find(name);
-        if (it == FedAxes().end()) return;
+        auto fed = std::make_shared<float>(0.0f);
+        const int id = Input::AddAxisSource(name, [fed] { return *fed; });
+        if (id == 0) return;
+        it = FedAxes().emplace(name, Fed{id, fed}).first;
     }
     *it->second.value = value;
 }
 
-void WithdrawInputAxis(const std::string& name, bool /*addedByBridge*/) {
+void WithdrawInputAxis(const std::string& name) {
     auto it = FedAxes().find(name);
     if (it == FedAxes().end()) return;
     Input::RemoveAxisSource(it->second.sourceId);

@@ -6,13 +6,11 @@
 
 namespace packages::detail {
 
-// Makes `name` a named axis of the input layer (a source reporting 0 until written). True when
-// the name was not known to the input layer before.
-bool DeclareInputAxis(const std::string& name);
 // The value Input::GetAxis(name) reports besides the name's other sources (keys, injected
-// values, other sticks): the one of larger magnitude wins. Declares the name when needed.
+// values, other sticks): the one of larger magnitude wins. The first write makes the name a
+// source of the input layer.
 void WriteInputAxis(const std::string& name, float value);
 // Stops feeding the name; the input layer's own entry (if any) and injected values stay.
-void WithdrawInputAxis(const std::string& name, bool addedByBridge);
+void WithdrawInputAxis(const std::string& name);
 
 }  // namespace packages::detail

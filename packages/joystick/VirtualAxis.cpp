@@ -8,13 +8,8 @@
 
 namespace {
 
-struct Entry {
-    std::shared_ptr<VirtualAxis> axis;
-    bool addedInputEntry = false;
-};
-
-std::map<std::string, Entry>& Axes() {
-    static std::map<std::string, Entry> axes;
+std::map<std::string, std::shared_ptr<VirtualAxis>>& Axes() {
+    static std::map<std::string, std::shared_ptr<VirtualAxis>> axes;
     return axes;
 }
 
@@ -31,7 +26,7 @@ bool VirtualAxisRegistry::AxisExists(const std::string& name) {
 
 std::shared_ptr<VirtualAxis> VirtualAxisRegistry::GetAxis(const std::string& name) {
     auto it = Axes().find(name);
-    return it == Axes().end() ? nullptr : it->second.axis;
+    return it == Axes().end() ? nullptr : it->second;
 }
 
 bool VirtualAxisRegistry::RegisterVirtualAxis(const std::shared_ptr<VirtualAxis>& axis) {
@@ -41,13 +36,12 @@ bool VirtualAxisRegistry::RegisterVirtualAxis(const std::shared_ptr<VirtualAxis>
     }
     auto it = Axes().find(axis->name());
     if (it != Axes().end()) {
-        if (it->second.axis == axis) return true;
+        if (it->second == axis) return true;
         Debug::LogError("VirtualAxisRegistry: there is already a virtual axis named \"{}\"",
                         axis->name());
         return false;
     }
-    Entry entry{axis, packages::detail::DeclareInputAxis(axis->name())};
-    Axes().emplace(axis->name(), std::move(entry));
+    Axes().emplace(axis->name(), axis);
     axis->registered_ = true;
     packages::detail::WriteInputAxis(axis->name(), axis->value_);
     return true;
@@ -78,8 +72,8 @@ float VirtualAxisRegistry::GetAxisValue(const std::string& name) {
 void VirtualAxisRegistry::UnregisterVirtualAxis(const std::string& name) {
     auto it = Axes().find(name);
     if (it == Axes().end()) return;
-    it->second.axis->registered_ = false;
-    packages::detail::WithdrawInputAxis(name, it->second.addedInputEntry);
+    it->second->registered_ = false;
+    packages::detail::WithdrawInputAxis(name);
     Axes().erase(it);
 }
 

@@ -167,14 +167,10 @@ void AdjustManager::Complete() {
     RemoteConfig* rc = RemoteConfig::Ins();
     if (!setup || setup->SetupAdType != InitNetType::MMP || !rc) return;
     if (UserSourceOrder >= 0 && UserSourceOrder <= 3) {
-        const std::string* customVariants[] = {&rc->custom_config_google,
-                                               &rc->custom_config_applovin, &rc->custom_config_mtg,
-                                               &rc->custom_config_unity};
-        const std::string* adsVariants[] = {&rc->ads_config_google, &rc->ads_config_applovin,
-                                            &rc->ads_config_mtg, &rc->ads_config_unity};
-        if (!customVariants[UserSourceOrder]->empty())
-            rc->custom_config = *customVariants[UserSourceOrder];
-        if (!adsVariants[UserSourceOrder]->empty()) rc->ads_config = *adsVariants[UserSourceOrder];
+        const std::string& custom = *rc->CustomVariants()[UserSourceOrder];
+        const std::string& ads = *rc->AdsVariants()[UserSourceOrder];
+        if (!custom.empty()) rc->custom_config = custom;
+        if (!ads.empty()) rc->ads_config = ads;
     }
     AdsManager::InitAdsConfig(rc->ads_config);
     AdsManager::InitMediation(rc->ad_core_configs);

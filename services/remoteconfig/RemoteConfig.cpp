@@ -89,7 +89,7 @@ void RemoteConfig::Start() {
 
 void RemoteConfig::OnDependencies(DependencyStatus status) {
     dependencyStatus = status;
-    const auto defaults = BuildDefaults();
+    BuildDefaults();
     if (status != DependencyStatus::Available) {
         Debug::LogError("Could not resolve all Firebase dependencies: " +
                         platform::analytics::ToString(status));
@@ -97,7 +97,7 @@ void RemoteConfig::OnDependencies(DependencyStatus status) {
         return;
     }
     isFirebaseInitialized = true;
-    sdk::SetDefaultsAsync(std::map<std::string, std::string>(defaults.begin(), defaults.end()));
+    sdk::SetDefaultsAsync(defaults_);
     Status("RemoteConfig configured and ready, cache: False");
     platform::Task<> fetch = sdk::FetchAsync(0);
     if (!fetch.IsValid()) {
@@ -110,7 +110,7 @@ void RemoteConfig::OnDependencies(DependencyStatus status) {
     });
 }
 
-std::vector<std::pair<std::string, std::string>> RemoteConfig::BuildDefaults() {
+void RemoteConfig::BuildDefaults() {
     NetConfigsSO* setup = NetConfigsSO::Ins();
     if (!setup)
         Debug::LogWarning("RemoteConfig: no setup asset \"Configs SO\"; defaults are empty");
@@ -119,25 +119,24 @@ std::vector<std::pair<std::string, std::string>> RemoteConfig::BuildDefaults() {
         return PlayerPrefs::GetString(key, fallback);
     };
 
-    std::vector<std::pair<std::string, std::string>> out;
-    out.emplace_back("ads_config", cachedOr("ads_config", setup ? setup->AdsConfigsDefault() : ""));
-    out.emplace_back("custom_config",
-                     cachedOr("custom_config", setup ? setup->CustomConfigsDefault() : ""));
+    defaults_.clear();
+    defaults_.emplace("ads_config",
+                      cachedOr("ads_config", setup ? setup->AdsConfigsDefault() : ""));
+    defaults_.emplace("custom_config",
+                      cachedOr("custom_config", setup ? setup->CustomConfigsDefault() : ""));
     if (NativeAble())
-        out.emplace_back("admob_native_config",
-                         cachedOr("admob_native_config", shipped.AdmobNative()));
+        defaults_.emplace("admob_native_config",
+                          cachedOr("admob_native_config", shipped.AdmobNative()));
     const std::vector<int> types = CoreTypes();
     adCoreLength = static_cast<int>(types.size());
     for (int n : types) {
         if (n < 0 || n > 3) {
             Debug::LogWarning(fmt::format("No default config found for {0}", CoreTypeName(n)));
-            out.emplace_back(CoreKey(n), "");
+            defaults_.emplace(CoreKey(n), "");
             continue;
         }
-        out.emplace_back(CoreKey(n), cachedOr(CoreKey(n), shipped.ForCore(n)));
+        defaults_.emplace(CoreKey(n), cachedOr(CoreKey(n), shipped.ForCore(n)));
     }
-    defaults_ = std::map<std::string, std::string>(out.begin(), out.end());
-    return out;
 }
 
 void RemoteConfig::OnFetchEnded(const platform::Task<>& task) {
@@ -171,13 +170,9 @@ std::string RemoteConfig::Value(const std::string& key, bool fromSdk) const {
 }
 
 void RemoteConfig::ReadAll(bool fromSdk) {
-    std::string* adsVariants[] = {&ads_config_google, &ads_config_applovin, &ads_config_mtg,
-                                  &ads_config_unity};
-    std::string* customVariants[] = {&custom_config_google, &custom_config_applovin,
-                                     &custom_config_mtg, &custom_config_unity};
     ads_config = Value("ads_config", fromSdk);
     for (int i = 0; i < 4; ++i)
-        *adsVariants[i] = Value(std::string("ads_config") + kNetworks[i], fromSdk);
+        *AdsVariants()[i] = Value(std::string("ads_config") + kNetworks[i], fromSdk);
 
     AdCoreConfigs configs;
     const std::vector<int> types = CoreTypes();
@@ -190,7 +185,7 @@ void RemoteConfig::ReadAll(bool fromSdk) {
 
     custom_config = Value("custom_config", fromSdk);
     for (int i = 0; i < 4; ++i)
-        *customVariants[i] = Value(std::string("custom_config") + kNetworks[i], fromSdk);
+        *CustomVariants()[i] = Value(std::string("custom_config") + kNetworks[i], fromSdk);
     Finish();
 }
 
@@ -214,19 +209,12 @@ void RemoteConfig::Finish() {
 }
 
 void RemoteConfig::Cache() {
-    const std::pair<const char*, const std::string*> texts[] = {
-        {"ads_config", &ads_config},
-        {"ads_config_google", &ads_config_google},
-        {"ads_config_applovin", &ads_config_applovin},
-        {"ads_config_mtg", &ads_config_mtg},
-        {"ads_config_unity", &ads_config_unity},
-        {"custom_config", &custom_config},
-        {"custom_config_google", &custom_config_google},
-        {"custom_config_applovin", &custom_config_applovin},
-        {"custom_config_mtg", &custom_config_mtg},
-        {"custom_config_unity", &custom_config_unity},
-    };
-    for (const auto& [key, text] : texts) PlayerPrefs::SetString(key, *text);
+    PlayerPrefs::SetString("ads_config", ads_config);
+    for (int i = 0; i < 4; ++i)
+        PlayerPrefs::SetString(std::string("ads_config") + kNetworks[i], *AdsVariants()[i]);
+    PlayerPrefs::SetString("custom_config", custom_config);
+    for (int i = 0; i < 4; ++i)
+        PlayerPrefs::SetString(std::string("custom_config") + kNetworks[i], *CustomVariants()[i]);
 
     if (AdsManager::Ins()) {
         const std::vector<int> types = CoreTypes();

@@ -4,6 +4,7 @@
 // setup asset (ads/library), the preference store and the engine log.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -48,6 +49,16 @@ public:
     std::vector<AdCoreType> listAdCores;  // editor-set; not read
     int adCoreLength = 0;
 
+    // The networks' variants of the ad and custom texts, by network order: google, applovin,
+    // mtg, unity.
+    std::array<std::string*, 4> AdsVariants() {
+        return {&ads_config_google, &ads_config_applovin, &ads_config_mtg, &ads_config_unity};
+    }
+    std::array<std::string*, 4> CustomVariants() {
+        return {&custom_config_google, &custom_config_applovin, &custom_config_mtg,
+                &custom_config_unity};
+    }
+
     // The remote key of an ad core's text: "ad_core_config_{0}".
     static std::string CoreKey(int typeNumber);
     // The line for a last fetch that is pending, throttled or failed with an error; "" for
@@ -61,9 +72,9 @@ protected:
 
 private:
     void OnDependencies(platform::analytics::DependencyStatus status);
-    // The default text of every key, in registration order (cached text, else the setup
-    // asset's); also fills adCoreLength.
-    std::vector<std::pair<std::string, std::string>> BuildDefaults();
+    // Fills defaults_ with the default text of every key (cached text, else the setup
+    // asset's) and adCoreLength.
+    void BuildDefaults();
     void OnFetchEnded(const platform::Task<>& task);
     // Reads every text from the SDK (or, without it, from the defaults), then finishes.
     void ReadAll(bool fromSdk);

@@ -87,21 +87,23 @@ std::shared_ptr<Tweener<float>> Fade(CanvasGroup* group, float to, float duratio
 TweenPtr TypeText(Text* label, std::string text, float duration) {
     if (!label) TweenWorld::Warn("a text tween was given no label");
     Ref<Text> ref(label);
+    // Rich-text mode and the visible length, both taken when the tween starts.
     auto rich = std::make_shared<bool>(true);
+    auto total = std::make_shared<int>(0);
     auto full = std::make_shared<std::string>(std::move(text));
     auto tw = Tweens::Run(std::make_shared<ActionTween>(
         duration, kDefaultEase,
-        [ref, rich, full](float x, int) {
+        [ref, rich, total, full](float x, int) {
             Text* t = ref.get();
             if (!t) return;
-            int total = engine::detail::VisibleCharacterCount(*full, *rich);
-            int shown = static_cast<int>(std::floor(x * total + 1e-4f));
+            int shown = static_cast<int>(std::floor(x * *total + 1e-4f));
             t->text(engine::detail::TypedPrefix(*full, shown, *rich));
         },
-        [ref, rich] {
+        [ref, rich, total, full] {
             Text* t = ref.get();
             if (!t) return false;
             *rich = t->richText();
+            *total = engine::detail::VisibleCharacterCount(*full, *rich);
             return true;
         },
         [ref, full] {
