@@ -135,12 +135,15 @@ bool AdsSim::WhenInitialized(std::function<void()> start) {
 }
 
 void AdsSim::ScheduleLoad(const std::string& format, const std::string& unit, double latency,
-                          std::function<void()> answer) {
-    // Held by this simulation while its initialisation runs: a weak reference, so that a run
-    // that ends before the initialisation completes frees it.
+                          std::function<void(const std::shared_ptr<AdsSim>&)> answer) {
+    // The start and the answer are held by this simulation: weak references, so that a run
+    // that ends before they are due frees it.
     std::weak_ptr<AdsSim> weak = Self<AdsSim>();
     const bool deferred = WhenInitialized([weak, latency, answer = std::move(answer)] {
-        if (auto self = weak.lock()) self->After(latency, answer);
+        if (auto self = weak.lock())
+            self->After(latency, [weak, answer] {
+                if (auto sim = weak.lock()) answer(sim);
+            });
     });
     Trace("load", format, unit, "", 0, "", {{"waits_for_init", deferred}});
 }

@@ -41,10 +41,11 @@ public:
     // Runs `start` now, or, while the initialisation runs, right after it completes (before
     // the completion callbacks), so loads made early are answered after it. True: deferred.
     bool WhenInitialized(std::function<void()> start);
-    // Traces a load of `unit` and runs `answer` on the SDK's thread `latency` seconds after
-    // it starts (at once, or when a running initialisation completes).
+    // Traces a load of `unit` and runs `answer` with this simulation on the SDK's thread
+    // `latency` seconds after it starts (at once, or when a running initialisation completes);
+    // not at all once the simulation is gone, which holds the answer only weakly.
     void ScheduleLoad(const std::string& format, const std::string& unit, double latency,
-                      std::function<void()> answer);
+                      std::function<void(const std::shared_ptr<AdsSim>&)> answer);
     void SetRequestConfiguration(const RequestConfiguration& c);
     RequestConfiguration GetRequestConfiguration() const;
     void OpenInspector(std::function<void(const std::optional<AdInspectorError>&)> onClosed);

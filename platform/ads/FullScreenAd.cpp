@@ -20,11 +20,8 @@ void LoadFullScreen(const char* format, const std::string& unit,
                               ? LoadOutcome::Error(kErrorInvalidRequest, "The ad unit ID is empty.")
                               : sim->fills().Next(unit, p.fill);
     const double latency = unit.empty() ? 0.0 : p.latency;
-    // The simulation holds its scheduled answers: a weak reference keeps it from owning itself.
-    auto answer = [weak = std::weak_ptr<detail::AdsSim>(sim), format, unit, p, outcome,
-                   cb = std::move(callback)] {
-        auto sim = weak.lock();
-        if (!sim) return;
+    auto answer = [format, unit, p, outcome,
+                   cb = std::move(callback)](const std::shared_ptr<detail::AdsSim>& sim) {
         if (outcome.kind == LoadOutcome::Kind::Fill) {
             auto ad = std::make_shared<T>(detail::AdKey{}, sim, format, unit, p,
                                           sim->Response(unit, p, true));

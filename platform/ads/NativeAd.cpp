@@ -114,10 +114,8 @@ void AdLoader::LoadAd(const AdRequest&) {
                      : sim->fills().Next(unit, p.fill);
     const int gen = s_->generation.load();
     sim->ScheduleLoad(kFormatNative, unit, unit.empty() ? 0.0 : p.latency,
-                      // A weak reference: the simulation holds its scheduled answers.
-                      [weak = std::weak_ptr<detail::AdsSim>(sim), s = s_, p, outcome, gen] {
-                          auto sim = weak.lock();
-                          if (!sim || s->generation.load() != gen) return;
+                      [s = s_, p, outcome, gen](const std::shared_ptr<detail::AdsSim>& sim) {
+                          if (s->generation.load() != gen) return;
                           if (outcome.kind == LoadOutcome::Kind::Fill) {
                               auto ad = std::make_shared<NativeAd>(detail::AdKey{}, sim, s->unit, p,
                                                                    sim->Response(s->unit, p, true));
