@@ -1,7 +1,8 @@
 #include "engine/input/KeyCode.h"
 
-#include <cctype>
 #include <vector>
+
+#include "engine/system/TextCase.h"
 
 namespace {
 
@@ -62,21 +63,13 @@ const std::vector<KeyName>& Table() {
     return table;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::optional<KeyCode> KeyCodes::FromName(std::string_view name) {
     for (const auto& k : Table()) {
-        if (EqualsIgnoreCase(k.name, name) || EqualsIgnoreCase(k.setting, name)) return k.key;
+        if (engine::text::EqualsIgnoreCase(k.name, name) ||
+            engine::text::EqualsIgnoreCase(k.setting, name))
+            return k.key;
     }
     return std::nullopt;
 }

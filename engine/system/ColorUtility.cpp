@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/system/TextCase.h"
+
 namespace {
 
 struct NamedColor {
@@ -26,17 +28,6 @@ int HexDigit(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
 }
 
 }  // namespace
@@ -67,7 +58,7 @@ bool ColorUtility::TryParseHtmlString(std::string_view text, Color& color) {
         return true;
     }
     for (const auto& named : kNames) {
-        if (EqualsIgnoreCase(text, named.name)) {
+        if (engine::text::EqualsIgnoreCase(text, named.name)) {
             color = Color32(named.r, named.g, named.b, 255);
             return true;
         }

@@ -16,12 +16,6 @@ Vector3 Flat(const Vector3& v) {
 
 }  // namespace
 
-bool ThirdPersonMotor::IsOwnPart(const Transform* t) const {
-    for (; t; t = t->parent())
-        if (t == transform()) return true;
-    return false;
-}
-
 void ThirdPersonMotor::Init() {
     if (initialized_) return;
     initialized_ = true;
@@ -262,7 +256,7 @@ bool ThirdPersonMotor::CanExitCrouch(bool checkByForce) const {
     const float distance = crouchHeadDetect;
     for (const RaycastHit& hit : Physics::SphereCastAll(
              origin, r, Vector3::up, distance, autoCrouchLayer, QueryTriggerInteraction::Ignore)) {
-        if (hit.collider && IsOwnPart(hit.collider->transform())) continue;
+        if (hit.collider && hit.collider->transform()->IsChildOf(transform())) continue;
         return false;
     }
     return true;

@@ -150,8 +150,6 @@ public:
 
 protected:
     void Die() override;
-    // This object or one of its children (the limbs).
-    bool IsOwnPart(const Transform* t) const;
     void SetGrounded(bool value);
 
     Ref<Rigidbody> rigidBody_;

@@ -134,15 +134,19 @@ bool AdsSim::WhenInitialized(std::function<void()> start) {
     return false;
 }
 
-void AdsSim::ScheduleLoad(const std::string& format, const std::string& unit, double latency,
-                          std::function<void(const std::shared_ptr<AdsSim>&)> answer) {
+void AdsSim::ScheduleLoad(const std::string& format, const std::string& unit,
+                          const AdUnitProfile& p, LoadAnswer answer) {
+    const LoadOutcome outcome =
+        unit.empty() ? LoadOutcome::Error(kErrorInvalidRequest, "The ad unit ID is empty.")
+                     : fills().Next(unit, p.fill);
+    const double latency = unit.empty() ? 0.0 : p.latency;
     // The start and the answer are held by this simulation: weak references, so that a run
     // that ends before they are due frees it.
     std::weak_ptr<AdsSim> weak = Self<AdsSim>();
-    const bool deferred = WhenInitialized([weak, latency, answer = std::move(answer)] {
+    const bool deferred = WhenInitialized([weak, latency, outcome, answer = std::move(answer)] {
         if (auto self = weak.lock())
-            self->After(latency, [weak, answer] {
-                if (auto sim = weak.lock()) answer(sim);
+            self->After(latency, [weak, outcome, answer] {
+                if (auto sim = weak.lock()) answer(sim, outcome);
             });
     });
     Trace("load", format, unit, "", 0, "", {{"waits_for_init", deferred}});

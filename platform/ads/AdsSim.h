@@ -41,11 +41,14 @@ public:
     // Runs `start` now, or, while the initialisation runs, right after it completes (before
     // the completion callbacks), so loads made early are answered after it. True: deferred.
     bool WhenInitialized(std::function<void()> start);
-    // Traces a load of `unit` and runs `answer` with this simulation on the SDK's thread
-    // `latency` seconds after it starts (at once, or when a running initialisation completes);
-    // not at all once the simulation is gone, which holds the answer only weakly.
-    void ScheduleLoad(const std::string& format, const std::string& unit, double latency,
-                      std::function<void(const std::shared_ptr<AdsSim>&)> answer);
+    // Takes the load's outcome (the unit's next fill; an error at once for an empty unit),
+    // traces the load and runs `answer` with this simulation and the outcome on the SDK's
+    // thread the unit's latency after the load starts (at once, or when a running
+    // initialisation completes); not at all once the simulation is gone, which holds the
+    // answer only weakly.
+    using LoadAnswer = std::function<void(const std::shared_ptr<AdsSim>&, const LoadOutcome&)>;
+    void ScheduleLoad(const std::string& format, const std::string& unit, const AdUnitProfile& p,
+                      LoadAnswer answer);
     void SetRequestConfiguration(const RequestConfiguration& c);
     RequestConfiguration GetRequestConfiguration() const;
     void OpenInspector(std::function<void(const std::optional<AdInspectorError>&)> onClosed);

@@ -143,30 +143,27 @@ void BannerView::LoadAd(const AdRequest&) {
         s_->isLoaded = false;
         s_->impressionDone = false;
     }
-    const LoadOutcome outcome =
-        s_->unit.empty() ? LoadOutcome::Error(kErrorInvalidRequest, "The ad unit ID is empty.")
-                         : s_->sim->fills().Next(s_->unit, s_->profile.fill);
-    s_->sim->ScheduleLoad(s_->format, s_->unit, s_->unit.empty() ? 0.0 : s_->profile.latency,
-                          [s = s_, gen, outcome](const std::shared_ptr<detail::AdsSim>&) {
-                              if (!s->Live(gen)) return;
-                              if (outcome.kind != LoadOutcome::Kind::Fill) {
-                                  LoadAdError error =
-                                      s->sim->LoadError(outcome, s->unit, s->profile);
-                                  s->Trace("load_failed", 0, "", {{"error", error.message}});
-                                  s->loadFailed.Raise(error);
-                                  return;
-                              }
-                              bool visible = false;
-                              {
-                                  std::lock_guard lock(s->m);
-                                  s->isLoaded = true;
-                                  s->response = s->sim->Response(s->unit, s->profile, true);
-                                  visible = s->visible;
-                              }
-                              s->Trace("loaded", 0, "", {{"ad_source", s->profile.adSourceName}});
-                              s->loaded.Raise();
-                              if (visible) s->ScheduleImpression(gen);
-                          });
+    s_->sim->ScheduleLoad(
+        s_->format, s_->unit, s_->profile,
+        [s = s_, gen](const std::shared_ptr<detail::AdsSim>&, const LoadOutcome& outcome) {
+            if (!s->Live(gen)) return;
+            if (outcome.kind != LoadOutcome::Kind::Fill) {
+                LoadAdError error = s->sim->LoadError(outcome, s->unit, s->profile);
+                s->Trace("load_failed", 0, "", {{"error", error.message}});
+                s->loadFailed.Raise(error);
+                return;
+            }
+            bool visible = false;
+            {
+                std::lock_guard lock(s->m);
+                s->isLoaded = true;
+                s->response = s->sim->Response(s->unit, s->profile, true);
+                visible = s->visible;
+            }
+            s->Trace("loaded", 0, "", {{"ad_source", s->profile.adSourceName}});
+            s->loaded.Raise();
+            if (visible) s->ScheduleImpression(gen);
+        });
 }
 
 void BannerView::Show() {

@@ -16,12 +16,8 @@ void LoadFullScreen(const char* format, const std::string& unit,
     auto sim = detail::CurrentAdsSim();
     if (!sim) return;
     const AdUnitProfile p = sim->profile().For(format, unit);
-    LoadOutcome outcome = unit.empty()
-                              ? LoadOutcome::Error(kErrorInvalidRequest, "The ad unit ID is empty.")
-                              : sim->fills().Next(unit, p.fill);
-    const double latency = unit.empty() ? 0.0 : p.latency;
-    auto answer = [format, unit, p, outcome,
-                   cb = std::move(callback)](const std::shared_ptr<detail::AdsSim>& sim) {
+    auto answer = [format, unit, p, cb = std::move(callback)](
+                      const std::shared_ptr<detail::AdsSim>& sim, const LoadOutcome& outcome) {
         if (outcome.kind == LoadOutcome::Kind::Fill) {
             auto ad = std::make_shared<T>(detail::AdKey{}, sim, format, unit, p,
                                           sim->Response(unit, p, true));
@@ -33,7 +29,7 @@ void LoadFullScreen(const char* format, const std::string& unit,
             if (cb) cb(nullptr, error);
         }
     };
-    sim->ScheduleLoad(format, unit, latency, std::move(answer));
+    sim->ScheduleLoad(format, unit, p, std::move(answer));
 }
 
 }  // namespace

@@ -109,26 +109,24 @@ void AdLoader::LoadAd(const AdRequest&) {
     if (!sim) return;
     const std::string& unit = s_->unit;
     const AdUnitProfile p = sim->profile().For(kFormatNative, unit);
-    const LoadOutcome outcome =
-        unit.empty() ? LoadOutcome::Error(kErrorInvalidRequest, "The ad unit ID is empty.")
-                     : sim->fills().Next(unit, p.fill);
     const int gen = s_->generation.load();
-    sim->ScheduleLoad(kFormatNative, unit, unit.empty() ? 0.0 : p.latency,
-                      [s = s_, p, outcome, gen](const std::shared_ptr<detail::AdsSim>& sim) {
-                          if (s->generation.load() != gen) return;
-                          if (outcome.kind == LoadOutcome::Kind::Fill) {
-                              auto ad = std::make_shared<NativeAd>(detail::AdKey{}, sim, s->unit, p,
-                                                                   sim->Response(s->unit, p, true));
-                              sim->Trace("loaded", kFormatNative, s->unit, "", 0, "",
-                                         {{"ad_source", p.adSourceName}});
-                              s->loaded.Raise(ad);
-                          } else {
-                              LoadAdError error = sim->LoadError(outcome, s->unit, p);
-                              sim->Trace("load_failed", kFormatNative, s->unit, "", 0, "",
-                                         {{"error", error.message}});
-                              s->failed.Raise(error);
-                          }
-                      });
+    sim->ScheduleLoad(
+        kFormatNative, unit, p,
+        [s = s_, p, gen](const std::shared_ptr<detail::AdsSim>& sim, const LoadOutcome& outcome) {
+            if (s->generation.load() != gen) return;
+            if (outcome.kind == LoadOutcome::Kind::Fill) {
+                auto ad = std::make_shared<NativeAd>(detail::AdKey{}, sim, s->unit, p,
+                                                     sim->Response(s->unit, p, true));
+                sim->Trace("loaded", kFormatNative, s->unit, "", 0, "",
+                           {{"ad_source", p.adSourceName}});
+                s->loaded.Raise(ad);
+            } else {
+                LoadAdError error = sim->LoadError(outcome, s->unit, p);
+                sim->Trace("load_failed", kFormatNative, s->unit, "", 0, "",
+                           {{"error", error.message}});
+                s->failed.Raise(error);
+            }
+        });
 }
 
 void AdLoader::Cancel() {
