@@ -3,20 +3,13 @@
 #include <fmt/format.h>
 
 #include "ads/library/AdsManager.h"
+#include "devtools/ViewText.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 namespace VQ_Library::DEBUG {
 
 using VQ_Library::NET::AdsManager;
-
-namespace {
-
-void Set(const Ref<Text>& label, std::string value) {
-    if (label) label->text(std::move(value));
-}
-
-}  // namespace
 
 const char* AdStatusName(AdStatus status) {
     switch (status) {
@@ -58,18 +51,18 @@ void AdUnitView::SetDefault() {
     totalImpression = 0;
     totalRevenue = 0.0;
     ShowTotals();
-    Set(statusText, "----");
-    Set(eventNameText, "----");
-    Set(eventInfoText, "----");
+    SetText(statusText, "----");
+    SetText(eventNameText, "----");
+    SetText(eventInfoText, "----");
 }
 
 void AdUnitView::UpdateStatusText(AdStatus status) {
-    Set(statusText, AdStatusName(status));
+    SetText(statusText, AdStatusName(status));
 }
 
 void AdUnitView::UpdateEventText(AdmobEventType eventType, const std::string& eventInfo) {
-    Set(eventNameText, AdmobEventTypeName(eventType));
-    Set(eventInfoText, eventInfo);
+    SetText(eventNameText, AdmobEventTypeName(eventType));
+    SetText(eventInfoText, eventInfo);
 }
 
 void AdUnitView::RecordRevAndImpression(double rev) {
@@ -79,8 +72,8 @@ void AdUnitView::RecordRevAndImpression(double rev) {
 }
 
 void AdUnitView::ShowTotals() {
-    Set(impressionText, fmt::format("Paid rev count: {0}", totalImpression));
-    Set(revenueText, fmt::format("Total revenue: {0}$", totalRevenue));
+    SetText(impressionText, fmt::format("Paid rev count: {0}", totalImpression));
+    SetText(revenueText, fmt::format("Total revenue: {0}$", totalRevenue));
 }
 
 void AdFormatViewManager::DefineClass(ClassDefinition<AdFormatViewManager>& c) {
@@ -91,15 +84,15 @@ void AdFormatViewManager::DefineClass(ClassDefinition<AdFormatViewManager>& c) {
 void AdFormatViewManager::Init() {
     for (const Ref<AdUnitView>& row : unit)
         if (row) row->SetDefault();
-    Set(debugText, "----");
+    SetText(debugText, "----");
 }
 
 void AdFormatViewManager::UpdateDebugText(const std::string& st) {
-    Set(debugText, "[MEDIATION] " + st);
+    SetText(debugText, "[MEDIATION] " + st);
 }
 
 void AdFormatViewManager::Admob_UpdateDebugText(const std::string& st) {
-    Set(debugText, "[ADMOB] " + st);
+    SetText(debugText, "[ADMOB] " + st);
 }
 
 AdUnitView* AdFormatViewManager::NetworkRow() const {
@@ -190,17 +183,17 @@ std::string AdFormatViewManager::GetInfoAd(const platform::ads::ResponseInfo* in
 }
 
 void AdFormatViewManager::ShowFAAd() {
-    Set(showAdText, "Call Show Ad");
+    SetText(showAdText, "Call Show Ad");
     const std::string pos = inputPos ? inputPos->text() : std::string();
     AdsManager::ShowInterstitial(pos, [self = Ref<AdFormatViewManager>(this)] {
-        if (self) Set(self->showAdText, "Show Ad Complete!");
+        if (self) SetText(self->showAdText, "Show Ad Complete!");
     });
 }
 
 void AdFormatViewManager::ShowRwAd() {
-    Set(showAdText, "Call Show Ad");
+    SetText(showAdText, "Call Show Ad");
     AdsManager::ShowRewardVideo("test", [self = Ref<AdFormatViewManager>(this)] {
-        if (self) Set(self->showAdText, "Earn Reward!");
+        if (self) SetText(self->showAdText, "Earn Reward!");
     });
 }
 

@@ -7,10 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/library/AdsManager.h"
+#include "ads/library/ConfigText.h"
 #include "ads/library/NetConfigsSO.h"
 #include "ads/library/VQ_Event.h"
 #include "devtools/AppDataWipe.h"
 #include "devtools/DebugBuild.h"
+#include "devtools/ViewText.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/system/Application.h"
 #include "engine/system/Debug.h"
@@ -45,14 +47,6 @@ constexpr Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 constexpr Color kBlack(0.0f, 0.0f, 0.0f, 1.0f);
 constexpr Color kRed(1.0f, 0.0f, 0.0f, 1.0f);
 
-void Set(const Ref<Text>& label, std::string value) {
-    if (label) label->text(std::move(value));
-}
-
-const char* Bool(bool value) {
-    return value ? "True" : "False";
-}
-
 const char* SetupName(InitNetType type) {
     switch (type) {
         case InitNetType::Default:
@@ -63,10 +57,6 @@ const char* SetupName(InitNetType type) {
             return "MMP";
     }
     return "Default";
-}
-
-bool Blank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); });
 }
 
 // Runs `work` on the main thread through the facade's queue: handlers of events that the ads
@@ -96,15 +86,15 @@ void DebugManager::Awake() {
         return;
     }
     const std::string version = Application::version();
-    Set(versionText,
-        "VER: " + version + "| LAST VER: " + PlayerPrefs::GetString("LastVersion", version));
+    SetText(versionText,
+            "VER: " + version + "| LAST VER: " + PlayerPrefs::GetString("LastVersion", version));
     if (debugCanvas) debugCanvas->SetActive(true);
     if (openDebugBtn) openDebugBtn->SetActive(false);
     if (debugPanel) debugPanel->SetActive(false);
     for (const Ref<Text>* t : {&adsConfigText, &adsConfigGGText, &adsConfigApplovinText,
                                &adsConfigMtgText, &adsConfigUnityText, &customConfigText,
                                &adCore0Text, &adCore1Text, &adCore2Text, &adCore3Text})
-        Set(*t, "LOADING ...");
+        SetText(*t, "LOADING ...");
     ShowLocalSetup();
     for (const View* v : {&banner, &interstitial, &reward, &appOpen, &native, &mrec})
         if (*v) (*v)->Init();
@@ -115,13 +105,13 @@ void DebugManager::ShowLocalSetup() {
     const NetConfigsSO* so = NetConfigsSO::Ins();
     std::string s = "\n\nMEDIATION";
     s += std::string("\nSetupAdType: ") + SetupName(so ? so->SetupAdType : InitNetType::Default);
-    s += std::string("\nIsMediationManually: ") + Bool(so && so->IsMediationManually);
-    s += std::string("\nIsInitAOManually: ") + Bool(so && so->IsInitAOManually);
-    s += std::string("\nIsInitFAManually: ") + Bool(so && so->IsInitFAManually);
-    s += std::string("\nIsInitRWManually: ") + Bool(so && so->IsInitRWManually);
-    s += std::string("\nIsInitBNManually: ") + Bool(so && so->IsInitBNManually);
-    s += std::string("\nIsInitMRECManually: ") + Bool(so && so->IsInitMRECManually);
-    Set(localNetText, s);
+    s += std::string("\nIsMediationManually: ") + TrueFalse(so && so->IsMediationManually);
+    s += std::string("\nIsInitAOManually: ") + TrueFalse(so && so->IsInitAOManually);
+    s += std::string("\nIsInitFAManually: ") + TrueFalse(so && so->IsInitFAManually);
+    s += std::string("\nIsInitRWManually: ") + TrueFalse(so && so->IsInitRWManually);
+    s += std::string("\nIsInitBNManually: ") + TrueFalse(so && so->IsInitBNManually);
+    s += std::string("\nIsInitMRECManually: ") + TrueFalse(so && so->IsInitMRECManually);
+    SetText(localNetText, s);
 }
 
 template <class Group>
@@ -231,18 +221,18 @@ void DebugManager::Start() {
     }
     const auto sdk = platform::attribution::FindSdkObject();
     if (!sdk) {
-        Set(adjustStatusText, "Adjust object not found");
+        SetText(adjustStatusText, "Adjust object not found");
         if (adjustStatusText) adjustStatusText->color(kRed);
-        Set(adjustIDText, "");
-        Set(adjustStartType, "");
+        SetText(adjustIDText, "");
+        SetText(adjustStartType, "");
         return;
     }
     const NetConfigsSO* so = NetConfigsSO::Ins();
     const bool v4 = so && so->adjustVersion == VQ_Library::NET::AdjustVersion::Adjust_v4;
-    Set(adjustStatusText, "Adjust available " + sdk->environment + ": " + (v4 ? "v4" : "v5"));
+    SetText(adjustStatusText, "Adjust available " + sdk->environment + ": " + (v4 ? "v4" : "v5"));
     if (adjustStatusText) adjustStatusText->color(kGreen);
-    Set(adjustIDText, sdk->appToken);
-    Set(adjustStartType, Bool(sdk->startManually));
+    SetText(adjustIDText, sdk->appToken);
+    SetText(adjustStartType, TrueFalse(sdk->startManually));
 }
 
 void DebugManager::OnDestroy() {
@@ -253,7 +243,7 @@ void DebugManager::Adjust_OnClickUserSource(int order) {
     const std::string source = SourceForOrder(order);
     PlayerPrefs::SetString(kSourceKey, source);
     PlayerPrefs::Save();
-    Set(adjustSourceNormalNetwork, source);
+    SetText(adjustSourceNormalNetwork, source);
     SelectedAdjustSourceBtn(order);
     Debug::Log("Re-open app for applying");
 }
@@ -272,14 +262,14 @@ void DebugManager::ClearData() {
 }
 
 void DebugManager::UpdateFirebaseText(const std::string& st) {
-    Set(firebaseText, "REMOTE STT: " + st);
+    SetText(firebaseText, "REMOTE STT: " + st);
 }
 
 void DebugManager::CheckRemoteConfig(const std::string& remoteSt, const std::string& defaultSt,
                                      Text* displayText) {
     if (!displayText) return;
     displayText->color(remoteSt == defaultSt ? kGreen : kWhite);
-    if (Blank(remoteSt)) {
+    if (VQ_Library::NET::ConfigText::IsBlank(remoteSt)) {
         displayText->text("\u26A0\uFE0F No remote config available");
         return;
     }
@@ -330,27 +320,27 @@ void DebugManager::ShowNetworkSwap() {
                           adjustCustomConfig.get());
     }
     if (const AdjustManager* adjust = AdjustManager::Ins())
-        Set(adjustSourceNormalNetwork, adjust->NetworkName);
+        SetText(adjustSourceNormalNetwork, adjust->NetworkName);
 }
 
 void DebugManager::ShowAttribution() {
     const AdjustManager* adjust = AdjustManager::Ins();
     if (!adjust) return;
-    Set(adjustNote, "Attribution: " + adjust->NetworkName);
+    SetText(adjustNote, "Attribution: " + adjust->NetworkName);
     if (!adjust->AttributionFromAdjustReady()) return;
     const auto a = adjust->AdjustAttri();
     if (!a) return;
-    Set(adjustTrackerToken, a->trackerToken);
-    Set(adjustTrackerName, a->trackerName);
-    Set(adjustNetwork, a->network);
-    Set(adjustCampaign, a->campaign);
-    Set(adjustAdgroup, a->adgroup);
-    Set(adjustCreative, a->creative);
-    Set(adjustClickLabel, a->clickLabel);
-    Set(adjustCostType, a->costType);
-    Set(adjustCostAmount, a->costAmount ? fmt::format("{}", *a->costAmount) : "");
-    Set(adjustCostCurrency, a->costCurrency);
-    Set(adjustFbInstallReferrer, a->installReferrer);
+    SetText(adjustTrackerToken, a->trackerToken);
+    SetText(adjustTrackerName, a->trackerName);
+    SetText(adjustNetwork, a->network);
+    SetText(adjustCampaign, a->campaign);
+    SetText(adjustAdgroup, a->adgroup);
+    SetText(adjustCreative, a->creative);
+    SetText(adjustClickLabel, a->clickLabel);
+    SetText(adjustCostType, a->costType);
+    SetText(adjustCostAmount, a->costAmount ? fmt::format("{}", *a->costAmount) : "");
+    SetText(adjustCostCurrency, a->costCurrency);
+    SetText(adjustFbInstallReferrer, a->installReferrer);
 }
 
 }  // namespace VQ_Library::DEBUG

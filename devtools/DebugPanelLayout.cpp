@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/helpers/UiRects.h"
 #include "core/widgets/TripleTapDetector.h"
 #include "devtools/BreakAdToggle.h"
 #include "devtools/DebugBuild.h"
@@ -44,12 +45,8 @@ AdFormatViewManager* FormatView(const std::string& name, Transform* page, Grid& 
     return view;
 }
 
-RectTransform* Page(const std::string& name, Transform* pages) {
-    return ui::Fill(name, pages);
-}
-
 void BuildAdsPage(DebugManager* m, Transform* pages) {
-    RectTransform* page = Page("Ads", pages);
+    RectTransform* page = UiRects::Stretched("Ads", pages);
     Grid g(page->transform());
     // The switches: a toggle that is on lets its format run.
     for (const char* name : {"InterstitialOn", "RewardOn"}) {
@@ -86,7 +83,7 @@ void BuildAdsPage(DebugManager* m, Transform* pages) {
 }
 
 void BuildRemotePage(DebugManager* m, Transform* pages) {
-    RectTransform* page = Page("Remote", pages);
+    RectTransform* page = UiRects::Stretched("Remote", pages);
     Grid g(page->transform());
     m->versionText = g.AddLabel("Version");
     m->firebaseText = g.AddLabel("Firebase");
@@ -108,7 +105,7 @@ void BuildRemotePage(DebugManager* m, Transform* pages) {
 }
 
 void BuildAttributionPage(DebugManager* m, Transform* pages) {
-    RectTransform* page = Page("Attribution", pages);
+    RectTransform* page = UiRects::Stretched("Attribution", pages);
     Grid g(page->transform());
     m->adjustStatusText = g.AddLabel("Status");
     m->adjustIDText = g.AddLabel("AppToken");
@@ -139,7 +136,7 @@ void BuildAttributionPage(DebugManager* m, Transform* pages) {
 }
 
 void BuildNativePage(Transform* pages) {
-    RectTransform* page = Page("Native", pages);
+    RectTransform* page = UiRects::Stretched("Native", pages);
     Grid g(page->transform());
     NADebugRealtime* readout = page->gameObject()->AddComponent<NADebugRealtime>();
     readout->nativePos = g.AddInput("NativePos", "NA_menu");
@@ -150,7 +147,7 @@ void BuildNativePage(Transform* pages) {
 }
 
 void BuildToolsPage(DebugManager* m, Transform* pages) {
-    RectTransform* page = Page("Tools", pages);
+    RectTransform* page = UiRects::Stretched("Tools", pages);
     Grid g(page->transform());
     // The wipe is reached only through this scene-set event.
     g.AddButton("ClearData")->onClick.AddPersistentListener(m, "ClearData");
@@ -171,7 +168,7 @@ GameObject* BuildDebugPanel() {
     m->debugCanvas = canvas->gameObject();
 
     // The floating opener, shown by the triple tap.
-    RectTransform* openArea = ui::Fill("OpenArea", canvas->transform());
+    RectTransform* openArea = UiRects::Stretched("OpenArea", canvas->transform());
     RectTransform* open = RectTransform::Create("OpenDebugBtn", openArea->transform());
     open->sizeDelta({120, 120});
     open->anchorMin({0.5f, 1});
@@ -187,7 +184,7 @@ GameObject* BuildDebugPanel() {
         if (button) button->SetActive(true);
     });
 
-    RectTransform* panel = ui::Fill("DebugPanel", canvas->transform());
+    RectTransform* panel = UiRects::Stretched("DebugPanel", canvas->transform());
     panel->gameObject()->AddComponent<Image>()->color(Color(0, 0, 0, 0.85f));
     m->debugPanel = panel->gameObject();
     drag->debugPanel = panel->gameObject();
@@ -197,7 +194,7 @@ GameObject* BuildDebugPanel() {
     tabsBar->anchorMax({1, 1});
     tabsBar->sizeDelta({0, 100});
     tabsBar->anchoredPosition({0, -50});
-    RectTransform* pages = ui::Fill("Pages", panel->transform());
+    RectTransform* pages = UiRects::Stretched("Pages", panel->transform());
     pages->sizeDelta({0, -120});
     pages->anchoredPosition({0, -60});
     SelectPanels* tabs = panel->gameObject()->AddComponent<SelectPanels>();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "ads/library/native/NativeUIManager.h"
+#include "devtools/ViewText.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -10,14 +11,6 @@
 namespace VQ_Library::DEBUG {
 
 using VQ_Library::NET::Native_custom::NativeUIManager;
-
-namespace {
-
-const char* Flag(bool value) {
-    return value ? "True" : "False";
-}
-
-}  // namespace
 
 void NADebugRealtime::DefineClass(ClassDefinition<NADebugRealtime>& c) {
     c.Method("Callback_OnClickEnableDebugBtn", &NADebugRealtime::Callback_OnClickEnableDebugBtn)
@@ -56,9 +49,10 @@ void NADebugRealtime::Update() {
         "RefreshTimer: {}\nRefreshFlag: {}\n\nCurrentRequestOrder: {}\nCurrentId: {}"
         "\n\nWaitingWhenRequestFail: {}\nWatingWhenRequestFailTimer: {}\n\nRequesting: {}"
         "\nLoaded: {}\n\nShowingAd: {}\nShowingUI: {}",
-        ui.RefreshTimer(), Flag(ui.RefreshFlag()), ui.CurrentRequestOrder(), ui.CurrentId(),
-        Flag(ui.WaitingWhenRequestFail()), ui.WatingWhenRequestFailTimer(), Flag(ui.Requesting()),
-        Flag(ui.Loaded()), Flag(ui.ShowingAd()), Flag(ui.ShowingUI())));
+        ui.RefreshTimer(), TrueFalse(ui.RefreshFlag()), ui.CurrentRequestOrder(), ui.CurrentId(),
+        TrueFalse(ui.WaitingWhenRequestFail()), ui.WatingWhenRequestFailTimer(),
+        TrueFalse(ui.Requesting()), TrueFalse(ui.Loaded()), TrueFalse(ui.ShowingAd()),
+        TrueFalse(ui.ShowingUI())));
 }
 
 }  // namespace VQ_Library::DEBUG

@@ -14,15 +14,6 @@
 
 namespace VQ_Library::DEBUG::ui {
 
-// A rectangle that fills its parent.
-inline RectTransform* Fill(const std::string& name, Transform* parent) {
-    RectTransform* r = RectTransform::Create(name, parent);
-    r->anchorMin({0, 0});
-    r->anchorMax({1, 1});
-    r->sizeDelta({0, 0});
-    return r;
-}
-
 class Grid {
 public:
     explicit Grid(Transform* parent) : parent_(parent) {}

@@ -75,6 +75,21 @@ void BaseStepSplash::ShowMrec() {
     mrecObject->ShowMREC(Camera::main(), false);
 }
 
+void BaseStepSplash::ShowConfiguredAds(AdFormatType adsType) {
+    if (adsType == AdFormatType::MREC) {
+        ShowMrec();
+    } else if (adsType == AdFormatType::Native) {
+        ShowAdNative();
+        CommonHelper::HideObject(mrecObject.get());
+    }
+}
+
+void BaseStepSplash::HideConfiguredAds(AdFormatType adsType) {
+    if (adsType != AdFormatType::Native) return;
+    OnAdClosed();
+    CommonHelper::HideObject(mrecObject.get());
+}
+
 void BaseStepSplash::KeepConfiguredSlots(const std::optional<std::vector<std::string>>& placements,
                                          bool checkPointLog) {
     indexNative = 0;

@@ -92,6 +92,10 @@ protected:
         button->CustomTxt(config.textValue);
         button->CustomTxtColor(config.textColor);
     }
+    // The step's configured ad: the medium rectangle, or the native with the medium
+    // rectangle's placeholder hidden. Hiding closes a native slot; other formats stay.
+    void ShowConfiguredAds(AdFormatType adsType);
+    void HideConfiguredAds(AdFormatType adsType);
     // The current slot, none past the list.
     const NativeObject* CurrentSlot() const;
     static void PlayClickSound();

@@ -6,6 +6,7 @@
 #include "ads/presentation/MRECObject.h"
 #include "ads/presentation/nativechain/NativeFullUI.h"
 #include "ads/presentation/nativechain/NativeInterManager.h"
+#include "core/helpers/UiRects.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Resources.h"
 #include "engine/ui/Button.h"
@@ -52,14 +53,6 @@ RectTransform* Node(const std::string& name, Transform* parent, Vector2 anchor, 
     return rect;
 }
 
-RectTransform* Stretch(const std::string& name, Transform* parent) {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->anchorMin({0, 0});
-    rect->anchorMax({1, 1});
-    rect->sizeDelta({0, 0});
-    return rect;
-}
-
 // A label that lets taps through to what lies below.
 Text* Label(const std::string& name, Transform* parent, Vector2 anchor, const std::string& text) {
     Text* label = Node(name, parent, anchor, {600, 60})->gameObject()->AddComponent<Text>();
@@ -101,7 +94,7 @@ void AddCloseControls(Owner* owner, Transform* parent, void (Owner::*onClose)())
 // One button per kind and position, all hidden: the configuration picks the one shown.
 template <class Step>
 void AddButtons(Step* step, Transform* panel, void (Step::*onClick)()) {
-    RectTransform* group = Stretch("Buttons", panel);
+    RectTransform* group = UiRects::Stretched("Buttons", panel);
     for (size_t type = 0; type < kTypeNames.size(); ++type) {
         for (size_t pos = 0; pos < kPosNames.size(); ++pos) {
             Button* button =
@@ -119,7 +112,7 @@ void AddButtons(Step* step, Transform* panel, void (Step::*onClick)()) {
 }
 
 void AddSlots(BaseStepSplash* step, Transform* panel, const std::vector<std::string>& placements) {
-    RectTransform* group = Stretch("Natives", panel);
+    RectTransform* group = UiRects::Stretched("Natives", panel);
     for (const std::string& placement : placements)
         step->nativeObjects.push_back(
             {placement, NativePanel(placement, group->transform(), {0.5f, 0.45f}, {900, 500}),
@@ -137,7 +130,7 @@ void AddMrec(BaseStepSplash* step, Transform* panel, const std::string& pos) {
 
 template <class Step>
 Step* Panel(const std::string& name, Transform* steps, SplashType type) {
-    RectTransform* rect = Stretch(name, steps);
+    RectTransform* rect = UiRects::Stretched(name, steps);
     rect->gameObject()->AddComponent<Image>();  // the panel takes the taps the loading screen
     auto* step = rect->gameObject()->AddComponent<Step>();
     step->canvasGroup = rect->gameObject()->AddComponent<CanvasGroup>();
@@ -219,7 +212,7 @@ StepIntro* IntroPanel(Transform* steps, const LaunchScreens::Layout& layout) {
     step->contentCarousel = carousel;
     view->gameObject()->SetActive(false);
 
-    RectTransform* delays = Stretch("Delay", panel);
+    RectTransform* delays = UiRects::Stretched("Delay", panel);
     for (size_t pos = 0; pos < kPosNames.size(); ++pos) {
         Text* text = Label(kPosNames[pos], delays->transform(), kPosAnchors[pos], "");
         text->gameObject()->SetActive(false);
@@ -242,10 +235,10 @@ StepIntro* IntroPanel(Transform* steps, const LaunchScreens::Layout& layout) {
 // The completion chain: one full-screen panel per display name, each with its close ring,
 // countdown text and close button; all hidden until the chain shows them.
 NativeInterManager* ChainPanels(Transform* parent, const LaunchScreens::Layout& layout) {
-    RectTransform* root = Stretch(LaunchScreens::kNativeEnd, parent);
+    RectTransform* root = UiRects::Stretched(LaunchScreens::kNativeEnd, parent);
     auto* manager = root->gameObject()->AddComponent<NativeInterManager>();
     for (const std::string& name : layout.chainPanels) {
-        RectTransform* rect = Stretch(name, root->transform());
+        RectTransform* rect = UiRects::Stretched(name, root->transform());
         rect->gameObject()->AddComponent<Image>();
         auto* panel = rect->gameObject()->AddComponent<NativeFullUI>();
         panel->displayName = name;
@@ -268,7 +261,7 @@ std::string LaunchScreens::ButtonName(int type, int pos) {
 }
 
 GameSplash* LaunchScreens::BuildLoadingScreen(RectTransform* canvas, const Layout& layout) {
-    RectTransform* root = Stretch(kLoading, canvas->transform());
+    RectTransform* root = UiRects::Stretched(kLoading, canvas->transform());
     GameObject* object = root->gameObject();
     object->AddComponent<Image>();
     auto* splash = object->AddComponent<GameSplash>();
@@ -288,7 +281,7 @@ GameSplash* LaunchScreens::BuildLoadingScreen(RectTransform* canvas, const Layou
     splash->loading = placeholder->gameObject();
     splash->native = NativePanel("Native", root->transform(), {0.5f, 0.5f}, {900, 500});
 
-    RectTransform* steps = Stretch(kSteps, canvas->transform());
+    RectTransform* steps = UiRects::Stretched(kSteps, canvas->transform());
     splash->steps.push_back(AgePanel(kAgeLeft, steps->transform(), SplashType::AgeLeft, layout));
     splash->steps.push_back(AgePanel(kAgeRight, steps->transform(), SplashType::AgeRight, layout));
     splash->steps.push_back(IntroPanel(steps->transform(), layout));
@@ -298,7 +291,7 @@ GameSplash* LaunchScreens::BuildLoadingScreen(RectTransform* canvas, const Layou
 }
 
 ::Splash* LaunchScreens::BuildTitleScreen(RectTransform* canvas) {
-    RectTransform* root = Stretch("Title", canvas->transform());
+    RectTransform* root = UiRects::Stretched("Title", canvas->transform());
     auto* splash = root->gameObject()->AddComponent<::Splash>();
     RectTransform* title = Node("Title", root->transform(), {0.5f, 0.75f}, {800, 200});
     title->gameObject()->AddComponent<Image>()->raycastTarget(false);
@@ -313,13 +306,13 @@ GameSplash* LaunchScreens::BuildLoadingScreen(RectTransform* canvas, const Layou
 }
 
 IARPopup* LaunchScreens::BuildRatingPopup(RectTransform* canvas) {
-    RectTransform* root = Stretch(kRatingPopup, canvas->transform());
+    RectTransform* root = UiRects::Stretched(kRatingPopup, canvas->transform());
     root->gameObject()->AddComponent<Image>();
     auto* popup = root->gameObject()->AddComponent<IARPopup>();
     RectTransform* content = Node("Content", root->transform(), {0.5f, 0.5f}, {800, 900});
     popup->content = content->transform();
     auto panel = [&](const char* name) {
-        RectTransform* rect = Stretch(name, content->transform());
+        RectTransform* rect = UiRects::Stretched(name, content->transform());
         return rect->gameObject()->AddComponent<CanvasGroup>();
     };
     popup->startReview = panel("Start");
@@ -332,7 +325,7 @@ IARPopup* LaunchScreens::BuildRatingPopup(RectTransform* canvas) {
         button->onClick.AddListener([self = Ref<IARPopup>(popup), i] {
             if (self) self->StarClick(i);
         });
-        RectTransform* lit = Stretch("Lit", button->transform());
+        RectTransform* lit = UiRects::Stretched("Lit", button->transform());
         lit->gameObject()->AddComponent<Image>()->raycastTarget(false);
         lit->gameObject()->SetActive(false);
         popup->star.push_back(lit->gameObject());

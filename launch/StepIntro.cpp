@@ -69,22 +69,11 @@ std::string StepIntro::GetTip(int page) {
 }
 
 void StepIntro::ShowAds() {
-    const IntroConfig* config = Config();
-    if (!config) return;
-    if (config->adsType == AdFormatType::MREC) {
-        ShowMrec();
-    } else if (config->adsType == AdFormatType::Native) {
-        ShowAdNative();
-        if (mrecObject) CommonHelper::HideObject(mrecObject.get());
-    }
+    if (const IntroConfig* config = Config()) ShowConfiguredAds(config->adsType);
 }
 
 void StepIntro::HideAds() {
-    const IntroConfig* config = Config();
-    if (config && config->adsType == AdFormatType::Native) {
-        OnAdClosed();
-        if (mrecObject) CommonHelper::HideObject(mrecObject.get());
-    }
+    if (const IntroConfig* config = Config()) HideConfiguredAds(config->adsType);
 }
 
 void StepIntro::GetCurrentButton() {

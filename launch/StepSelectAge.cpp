@@ -52,22 +52,12 @@ void StepSelectAge::Enter() {
 
 void StepSelectAge::ShowAds() {
     const SelectAgeConfig* config = Config();
-    if (isClick || !config) return;
-    if (config->adsType == AdFormatType::MREC) {
-        ShowMrec();
-    } else if (config->adsType == AdFormatType::Native) {
-        ShowAdNative();
-        if (mrecObject) CommonHelper::HideObject(mrecObject.get());
-    }
+    if (!isClick && config) ShowConfiguredAds(config->adsType);
 }
 
 void StepSelectAge::HideAds() {
     const SelectAgeConfig* config = Config();
-    if (isClick || !config) return;
-    if (config->adsType == AdFormatType::Native) {
-        OnAdClosed();
-        if (mrecObject) CommonHelper::HideObject(mrecObject.get());
-    }
+    if (!isClick && config) HideConfiguredAds(config->adsType);
 }
 
 void StepSelectAge::GetCurrentButton() {
@@ -129,11 +119,8 @@ void StepSelectAge::ChangeAge(int ageDelta) {
     if (!config) return;
     if (config->nextType == NextType::ClickPolicy) {
         if (PolicyOn()) {
-            if (currentButton && !currentButton->gameObject()->activeSelf()) {
+            if (currentButton && !currentButton->gameObject()->activeSelf())
                 CommonHelper::ShowButtonTween(currentButton.get(), 0.12f);
-                cd = static_cast<float>(config->nextTime);
-                return;
-            }
         } else {
             CommonHelper::HideObject(currentButton.get());
         }

@@ -44,7 +44,7 @@ public:
         return T{};
     }
 
-private:
+    // True for a text of white space only (or none).
     static bool IsBlank(std::string_view text);
 };
 

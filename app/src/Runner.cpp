@@ -267,12 +267,11 @@ int Main(int argc, const char* const* argv) {
     Debug::SetConsoleEnabled(false);
 
     InputError error;
-    if (!options.scene.empty() && !ContentHasScene(options.scene)) {
-        std::fprintf(stderr, "herocity: --scene: no scene named \"%s\" in the content\n",
-                     options.scene.c_str());
-        return kExitBadInput;
-    }
-    std::optional<RunInputs> inputs = LoadInputs(options, &error);
+    std::optional<RunInputs> inputs;
+    if (!options.scene.empty() && !ContentHasScene(options.scene))
+        error = {"--scene", "no scene named \"" + options.scene + "\" in the content"};
+    else
+        inputs = LoadInputs(options, &error);
     if (!inputs || (!options.traceFile.empty() && !OpenTrace(options.traceFile, &error))) {
         std::fprintf(stderr, "%s\n", error.Line().c_str());
         return kExitBadInput;

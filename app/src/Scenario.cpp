@@ -1,6 +1,7 @@
 #include "app/src/Scenario.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -83,9 +84,8 @@ std::string TouchKey(const json& value, const std::string& key) {
     std::string name = Text(value, key);
     const auto& names = TouchKeyNames();
     if (std::find(names.begin(), names.end(), name) != names.end()) return name;
-    std::string known;
-    for (const std::string& n : names) known += (known.empty() ? "" : ", ") + n;
-    throw StepError{fmt::format("\"{}\": unknown touch key \"{}\" (keys: {})", key, name, known)};
+    throw StepError{fmt::format("\"{}\": unknown touch key \"{}\" (keys: {})", key, name,
+                                fmt::join(names, ", "))};
 }
 
 Condition ParseCondition(ConditionKind kind, const std::string& target, const std::string& key) {

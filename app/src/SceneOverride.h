@@ -24,7 +24,6 @@ public:
     void Arm();
     // After each frame: loads the scene once it is due.
     void AfterFrame();
-    bool Loaded() const { return loaded_; }
 
 private:
     void Load(const std::string& why);

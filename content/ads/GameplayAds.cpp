@@ -6,6 +6,7 @@
 #include "ads/presentation/nativechain/NativeRelocationController.h"
 #include "ads/presentation/nativechain/UINativeController.h"
 #include "content/ads/NativePanels.h"
+#include "core/helpers/UiRects.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -23,15 +24,9 @@ using VQ_Library::NET::Native_custom::NativeUIManager;
 using WendoLib::Gameplay::NativeRelocationController;
 using WendoLib::Gameplay::NativeRelocationObj;
 
-RectTransform* Rect(const char* name, Transform* parent, Vector2 position, Vector2 size) {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->anchoredPosition(position);
-    rect->sizeDelta(size);
-    return rect;
-}
-
 Image* FilledImage(const char* name, Transform* parent, Vector2 position, Vector2 size) {
-    auto* image = Rect(name, parent, position, size)->gameObject()->AddComponent<Image>();
+    auto* image =
+        UiRects::Placed(name, parent, position, size)->gameObject()->AddComponent<Image>();
     image->type(Image::Type::Filled);
     return image;
 }
@@ -41,16 +36,17 @@ Image* FilledImage(const char* name, Transform* parent, Vector2 position, Vector
 void BuildBreakAdsUI() {
     RectTransform* canvas = RectTransform::Create("BreakAdsCanvas");
     canvas->gameObject()->AddComponent<Canvas>()->sortingOrder(60);
-    RectTransform* root = Rect("BreakAdsUI", canvas->transform(), {0, 300}, {420, 160});
+    RectTransform* root = UiRects::Placed("BreakAdsUI", canvas->transform(), {0, 300}, {420, 160});
     root->gameObject()->SetActive(false);
     auto* warning = root->gameObject()->AddComponent<BreakAdsUI>();
-    RectTransform* content = Rect("Content", root->transform(), {0, 0}, {420, 160});
+    RectTransform* content = UiRects::Placed("Content", root->transform(), {0, 0}, {420, 160});
     content->gameObject()->AddComponent<Image>();
     content->gameObject()->SetActive(false);
     warning->content = content->gameObject();
     warning->_fillCountDown = FilledImage("Fill", content->transform(), {-140, 0}, {100, 100});
-    warning->_timeTxt =
-        Rect("Time", content->transform(), {60, 0}, {260, 100})->gameObject()->AddComponent<Text>();
+    warning->_timeTxt = UiRects::Placed("Time", content->transform(), {60, 0}, {260, 100})
+                            ->gameObject()
+                            ->AddComponent<Text>();
     root->gameObject()->SetActive(true);
 }
 
@@ -59,7 +55,7 @@ void BuildRelocationSlots(Transform* nativeCanvas) {
     RectTransform* root = RectTransform::Create(kRelocationObject, nativeCanvas);
     root->gameObject()->SetActive(false);
     auto* controller = root->gameObject()->AddComponent<NativeRelocationController>();
-    RectTransform* slotRect = Rect("Slot0", root->transform(), {0, -600}, {600, 900});
+    RectTransform* slotRect = UiRects::Placed("Slot0", root->transform(), {0, -600}, {600, 900});
     auto* slot = slotRect->gameObject()->AddComponent<NativeRelocationObj>();
     slot->id = 0;
     slot->nativeUI = BuildNativePanel(slotRect->transform(), "NativeSlot0");
@@ -77,7 +73,8 @@ void BuildAfterInterNatives(Transform* nativeCanvas) {
     controller->nativeManager = native;
     controller->nativePanel = object;
     controller->autoCloseDelay = 3.0f;
-    RectTransform* close = Rect("CloseButton", object->transform(), {250, 420}, {80, 80});
+    RectTransform* close =
+        UiRects::Placed("CloseButton", object->transform(), {250, 420}, {80, 80});
     close->gameObject()->AddComponent<Image>();
     controller->closeButton = close->gameObject()->AddComponent<Button>();
     controller->loadingImage = FilledImage("Loading", object->transform(), {250, 420}, {80, 80});

@@ -5,6 +5,7 @@
 #include "ads/presentation/NativeCameraUpdater.h"
 #include "ads/presentation/elements/NativeUIElements.h"
 #include "ads/presentation/elements/NativeUIImages.h"
+#include "core/helpers/UiRects.h"
 #include "core/widgets/KeepRatio.h"
 #include "engine/camera/Camera.h"
 #include "engine/runtime/GameObject.h"
@@ -21,17 +22,10 @@ namespace {
 using namespace VQ_Library::NET::Native_custom;
 using namespace VQ_Library::NET::Native_custom::Elements;
 
-RectTransform* Rect(const char* name, Transform* parent, Vector2 position, Vector2 size) {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->anchoredPosition(position);
-    rect->sizeDelta(size);
-    return rect;
-}
-
 // A child carrying a text element T whose label field is `label`.
 template <class T>
 T* TextElement(const char* name, Transform* parent, Vector2 position, Ref<Text> T::*label) {
-    GameObject* object = Rect(name, parent, position, {560, 48})->gameObject();
+    GameObject* object = UiRects::Placed(name, parent, position, {560, 48})->gameObject();
     T* element = object->AddComponent<T>();
     element->*label = object->AddComponent<Text>();
     return element;
@@ -72,33 +66,35 @@ NativeUIManager* BuildNativePanel(Transform* parent, const std::string& name) {
         TextElement<NativeUIStore>("Store", t, {150, -300}, &NativeUIStore::storeText));
 
     // The call to action: a button face with its label.
-    RectTransform* cta = Rect("CallToAction", t, {0, -390}, {560, 100});
+    RectTransform* cta = UiRects::Placed("CallToAction", t, {0, -390}, {560, 100});
     cta->gameObject()->AddComponent<Image>();
     auto* action = cta->gameObject()->AddComponent<NativeUIActionToCall>();
-    action->btnText =
-        Rect("Label", cta->transform(), {0, 0}, {560, 100})->gameObject()->AddComponent<Text>();
+    action->btnText = UiRects::Placed("Label", cta->transform(), {0, 0}, {560, 100})
+                          ->gameObject()
+                          ->AddComponent<Text>();
     elements.emplace_back(action);
 
     auto* defaults = Resources::Load<NativeDefaults>(NativeDefaults::kAssetName);
     Texture* defaultIcon = defaults ? &defaults->icon : nullptr;
     Texture* defaultImage = defaults ? &defaults->image : nullptr;
 
-    GameObject* iconObject = Rect("Icon", t, {-220, 200}, {120, 120})->gameObject();
+    GameObject* iconObject = UiRects::Placed("Icon", t, {-220, 200}, {120, 120})->gameObject();
     auto* icon = iconObject->AddComponent<NativeUIIcon>();
     icon->img = iconObject->AddComponent<RawImage>();
     icon->img->texture(defaultIcon);
     elements.emplace_back(icon);
 
-    GameObject* choiceObject = Rect("AdChoices", t, {270, 420}, {40, 40})->gameObject();
+    GameObject* choiceObject = UiRects::Placed("AdChoices", t, {270, 420}, {40, 40})->gameObject();
     auto* choice = choiceObject->AddComponent<NativeUIAdChoice>();
     choice->img = choiceObject->AddComponent<RawImage>();
     elements.emplace_back(choice);
 
-    RectTransform* stars = Rect("Stars", t, {60, 200}, {300, 50});
+    RectTransform* stars = UiRects::Placed("Stars", t, {60, 200}, {300, 50});
     auto* star = stars->gameObject()->AddComponent<NativeUIStar>();
     for (int i = 0; i < 5; ++i) {
         const std::string starName = "Star" + std::to_string(i);
-        auto* image = Rect(starName.c_str(), stars->transform(), {-120.0f + 60.0f * i, 0}, {50, 50})
+        auto* image = UiRects::Placed(starName.c_str(), stars->transform(),
+                                      {-120.0f + 60.0f * i, 0}, {50, 50})
                           ->gameObject()
                           ->AddComponent<Image>();
         image->type(Image::Type::Filled);
@@ -107,10 +103,10 @@ NativeUIManager* BuildNativePanel(Transform* parent, const std::string& name) {
     elements.emplace_back(star);
 
     // The main image: the mask is the click area, the picture keeps its aspect inside it.
-    RectTransform* mask = Rect("Media", t, {0, -40}, {560, 300});
+    RectTransform* mask = UiRects::Placed("Media", t, {0, -40}, {560, 300});
     auto* media = mask->gameObject()->AddComponent<NativeUIImages>();
     media->parentMask = mask;
-    RectTransform* picture = Rect("Image", mask->transform(), {0, 0}, {560, 300});
+    RectTransform* picture = UiRects::Placed("Image", mask->transform(), {0, 0}, {560, 300});
     media->img = picture->gameObject()->AddComponent<RawImage>();
     auto* ratio = picture->gameObject()->AddComponent<VQ_Library::Common::KeepRatio>();
     ratio->sampleRect = mask;

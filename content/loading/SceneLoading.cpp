@@ -1,6 +1,7 @@
 #include "content/loading/SceneLoading.h"
 
 #include "content/Content.h"
+#include "core/helpers/UiRects.h"
 #include "core/scene/LoadSceneManager.h"
 #include "core/scene/LoadingScene.h"
 #include "engine/runtime/GameObject.h"
@@ -16,13 +17,6 @@ namespace {
 
 using namespace VQ_Library::Common;
 
-// Stretches a rectangle over its parent.
-void Stretch(RectTransform* rect) {
-    rect->anchorMin({0, 0});
-    rect->anchorMax({1, 1});
-    rect->sizeDelta({0, 0});
-}
-
 }  // namespace
 
 void RegisterSceneLoading() {
@@ -34,7 +28,7 @@ void RegisterSceneLoading() {
     });
     Resources::RegisterTemplate(kDefaultTransition, [] {
         RectTransform* root = RectTransform::Create(kDefaultTransition);
-        Stretch(root);
+        UiRects::Stretch(root);
         auto* demo = root->gameObject()->AddComponent<AnimLoadSceneDemo>();
         root->gameObject()->AddComponent<Image>()->raycastTarget(false);
         demo->panelCanvas = root->gameObject()->AddComponent<CanvasGroup>();
@@ -57,10 +51,10 @@ LoadingScene* BuildLoadingScene() {
     root->gameObject()->SetActive(false);
     root->gameObject()->AddComponent<Canvas>()->sortingOrder(kLoaderOrder);
     RectTransform* content = RectTransform::Create("Content", root->transform());
-    Stretch(content);
+    UiRects::Stretch(content);
     content->gameObject()->SetActive(false);
     RectTransform* fade = RectTransform::Create("Fade", content->transform());
-    Stretch(fade);
+    UiRects::Stretch(fade);
     fade->gameObject()->SetActive(false);
     auto* image = fade->gameObject()->AddComponent<Image>();
     image->raycastTarget(false);

@@ -1,7 +1,6 @@
 // The menu scene: the scene's EventSystem, a canvas with the title screen (its tap-to-start
 // "Canvas/Title/TapToStart" loads the gameplay scene) and the hidden rating popup, the scene's
 // LoadingScene and the native panel of "NA_menu".
-#include "content/Content.h"
 #include "content/ads/NativePanels.h"
 #include "content/loading/SceneLoading.h"
 #include "content/scenes/Scenes.h"

@@ -4,6 +4,7 @@
 
 #include "ads/library/AdsManager.h"
 #include "ads/library/native/NativeUIManager.h"
+#include "devtools/ViewText.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/system/Debug.h"
 #include "engine/ui/Button.h"
@@ -14,10 +15,6 @@ namespace VQ_Library::DEBUG {
 using VQ_Library::NET::AdsManager;
 
 namespace {
-
-const char* Bool(bool value) {
-    return value ? "True" : "False";
-}
 
 // The facade refuses on its own without a core; the screen says so in the log too, since
 // nobody may be listening to the facade's status lines here.
@@ -74,7 +71,7 @@ void AdsDemoUI::CheckInterstitial() {
     const std::string pos = Placement(interstitialPosInput, "Interstitial");
     if (pos.empty()) return;
     NoteMissingCore();
-    Debug::Log("[Demo] Interstitial ready: {0}", Bool(AdsManager::IsInterstitialReady(pos)));
+    Debug::Log("[Demo] Interstitial ready: {0}", TrueFalse(AdsManager::IsInterstitialReady(pos)));
 }
 
 void AdsDemoUI::ShowInterstitial() {
@@ -130,7 +127,7 @@ void AdsDemoUI::DestroyMrec() {
 
 void AdsDemoUI::CheckAppOpenReady() {
     NoteMissingCore();
-    Debug::Log("[Demo] IsOpenAppReady: {0}", Bool(AdsManager::IsOpenAppReady()));
+    Debug::Log("[Demo] IsOpenAppReady: {0}", TrueFalse(AdsManager::IsOpenAppReady()));
 }
 
 void AdsDemoUI::RequestNative() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/library/native/NativeUIManager.h"
+#include "core/helpers/UiRects.h"
 #include "devtools/UiBuild.h"
 #include "devtools/testscreens/AdsDemoUI.h"
 #include "devtools/testscreens/CallAdsSample.h"
@@ -23,7 +24,7 @@ RectTransform* FullScreenCanvas(const char* child) {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     RectTransform* canvas = RectTransform::Create("Canvas");
     canvas->gameObject()->AddComponent<Canvas>();
-    return ui::Fill(child, canvas->transform());
+    return UiRects::Stretched(child, canvas->transform());
 }
 
 }  // namespace
