@@ -35,7 +35,8 @@ using platform::ads::RewardedAd;
 
 namespace {
 
-constexpr const char* kPlatform = "admob_sdk";
+using admob::kPlatform;
+using admob::SourceName;
 constexpr float kOpenAdsBlockSeconds = 5.0f;
 
 std::atomic<AdmobMediation*>& Current() {
@@ -58,12 +59,6 @@ admob::FullScreenUnit::Loader LoaderOf() {
 // on its next frame (a failed show writes no interval and raises no close).
 void RunPendingCompletion() {
     if (AdsManager* facade = AdsManager::Ins()) facade->isFAHidden = true;
-}
-
-const std::string& SourceName(const ResponseInfo& response) {
-    static const std::string none;
-    const auto* adapter = response.GetLoadedAdapterResponseInfo();
-    return adapter ? adapter->adSourceName : none;
 }
 
 IEnumerator HoldTimeUntilClosed(std::weak_ptr<AdmobMediation*> adapter) {
@@ -549,7 +544,7 @@ void AdmobMediation::RegisterViewHandlers(platform::ads::BannerView& view, ViewF
                 self.isLoadedMrec = true;
                 self.isHidingMrec = false;
             }
-            loadTime = static_cast<int>((Time::realtimeSinceStartup() - start) * 1000.0f);
+            loadTime = admob::MillisSince(start);
             const ResponseInfo response = v->GetResponseInfo();
             Debug::Log(kind.loaded + response.ToString());
             kind.events.OnAdLoaded->Invoke(unit, response);
@@ -563,7 +558,7 @@ void AdmobMediation::RegisterViewHandlers(platform::ads::BannerView& view, ViewF
             const bool banner = format == ViewFormat::Banner;
             float& start = banner ? self.bn_StartLoadTime : self.mrec_StartLoadTime;
             int& loadTime = banner ? self.bn_LoadTime : self.mrec_LoadTime;
-            loadTime = static_cast<int>((Time::realtimeSinceStartup() - start) * 1000.0f);
+            loadTime = admob::MillisSince(start);
             kind.events.OnAdLoadFailed->Invoke(unit, error);
             FirebaseEvent::LogEventAdRequest(kind.format, kPlatform, "", unit, false, loadTime);
         });

@@ -220,12 +220,8 @@ bool AdsManager::InterstitialDisplay(const std::string& pos, Callback actionDone
     const bool ready = core->IsFAReady(pos);
     const std::string line =
         fmt::format("Call {0} => Success request || Ready: {1}", pos, ready ? "True" : "False");
+    if (!ready) return RefuseInterstitial(pos, line, actionDone);
     VQ_Event::Common::FA_UpdateStatus.Invoke(line);
-    if (!ready) {
-        TraceRequest(platform::ads::kFormatInterstitial, pos, line);
-        if (actionDone) actionDone();
-        return false;
-    }
     ins->faAction = std::move(actionDone);
     LastInterstitialPos = pos;
     TraceRequest(platform::ads::kFormatInterstitial, pos, "shown");
@@ -238,22 +234,21 @@ bool AdsManager::IsInterstitialReady(const std::string& pos) {
 }
 
 bool AdsManager::ShowRewardVideo(const std::string& pos, Callback onRewardSuccess) {
-    auto refuse = [&pos](const std::string& line) {
+    // The status line and its trace record; false, the request refused.
+    auto report = [&pos](const std::string& line) {
         VQ_Event::Common::RW_UpdateStatus.Invoke(line);
         TraceRequest(platform::ads::kFormatRewarded, pos, line);
         return false;
     };
     if (ignoreReward) {
-        const std::string line = "Request " + pos + " => Ignore by script editor";
-        VQ_Event::Common::RW_UpdateStatus.Invoke(line);
-        TraceRequest(platform::ads::kFormatRewarded, pos, line);
+        report("Request " + pos + " => Ignore by script editor");
         if (onRewardSuccess) onRewardSuccess();
         return true;
     }
     AdsManager* ins = Ins();
     AdsCore* core = Core();
-    if (!ins || !core) return refuse("AdsCore null");
-    if (!core->IsRWReady()) return refuse("Rewarded is not ready");
+    if (!ins || !core) return report("AdsCore null");
+    if (!core->IsRWReady()) return report("Rewarded is not ready");
     ins->rwAction = std::move(onRewardSuccess);
     LastRewardedPos = pos;
     TraceRequest(platform::ads::kFormatRewarded, pos, "shown");

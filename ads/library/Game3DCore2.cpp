@@ -105,7 +105,6 @@ void Game3DCore2::InitializeMediation(bool initFA, bool initRW, bool initAO, boo
         Debug::LogError("[VQ AD] InitializeMediation before the core read its configuration");
         return;
     }
-    const Configs::AdLoadDecision decision = adLoadDecision;
     Ref<Game3DCore2> self(this);
     // The SDK adapter posts this completion to the facade's queue once the SDK has
     // initialised, so the first loads, the banner and the full-screen natives start on the
@@ -113,11 +112,7 @@ void Game3DCore2::InitializeMediation(bool initFA, bool initRW, bool initAO, boo
     admobMediation_->InitMediation([=] {
         if (!self || !self->admobMediation_) return;
         AdmobMediation& sdk = *self->admobMediation_;
-        if (initFA) {
-            if (decision.shouldLoadFSNA && self->androidCall_)
-                self->androidCall_->InitializeInterstitial("");
-            if (decision.shouldLoadInterstitial) sdk.InitializeInterstitial("");
-        }
+        if (initFA) self->InitializeFAAds("");
         if (initRW) sdk.InitializeRewarded();
         if (initAO) sdk.InitializeAppOpen();
         if (initBN) sdk.InitializeBNAds();
@@ -183,10 +178,7 @@ void Game3DCore2::ShowOpenApp() {
 }
 
 void Game3DCore2::InitializeMRECAds() {
-    if (!admobMediation_ || configs.admob_idMREC.empty() || admobMediation_->isInitMrec) return;
-    admobMediation_->isInitMrec = true;
-    admobMediation_->isLoadedMrec = false;
-    admobMediation_->isHidingMrec = false;
+    if (admobMediation_) admobMediation_->InitializeMRECAds();
 }
 bool Game3DCore2::IsMRECReady() {
     return !configs.admob_idMREC.empty();

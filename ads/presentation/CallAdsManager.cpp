@@ -38,7 +38,7 @@ void CallAdsManager::ShowRewardVideo(const std::string& pos, Callback actionDone
         AdsManager::ShowRewardVideo(pos, std::move(actionDone));
         return;
     }
-    if (rewardNotReadyAction.HasSubscribers()) rewardNotReadyAction.Invoke();
+    rewardNotReadyAction.Invoke();
 }
 
 void CallAdsManager::ShowBanner() {

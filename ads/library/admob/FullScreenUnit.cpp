@@ -15,15 +15,17 @@ namespace VQ_Library::NET::admob {
 
 using Common::VQ_Event;
 
-namespace {
-
-constexpr const char* kPlatform = "admob_sdk";
-
 const std::string& SourceName(const ResponseInfo& response) {
     static const std::string none;
     const auto* adapter = response.GetLoadedAdapterResponseInfo();
     return adapter ? adapter->adSourceName : none;
 }
+
+int MillisSince(float start) {
+    return static_cast<int>((Time::realtimeSinceStartup() - start) * 1000.0f);
+}
+
+namespace {
 
 IEnumerator AfterSeconds(float seconds, std::function<void()> fn) {
     co_await WaitForSeconds(seconds);
@@ -136,7 +138,7 @@ void FullScreenUnit::Load() {
 }
 
 void FullScreenUnit::MeasureLoadTime() {
-    loadTime_ = static_cast<int>((Time::realtimeSinceStartup() - startLoadTime_) * 1000.0f);
+    loadTime_ = MillisSince(startLoadTime_);
 }
 
 // SDK thread.

@@ -21,6 +21,13 @@ using platform::ads::FullScreenAd;
 using platform::ads::LoadAdError;
 using platform::ads::ResponseInfo;
 
+// The platform name that this adapter's analytics records carry.
+inline constexpr const char* kPlatform = "admob_sdk";
+// The name of the source that filled the response, "" without one.
+const std::string& SourceName(const ResponseInfo& response);
+// Milliseconds of real time since `start` (seconds since start-up).
+int MillisSince(float start);
+
 // The VQ_Event members every ads-SDK unit raises, full-screen or view.
 struct UnitEvents {
     Event<std::string>* OnAdRequest;

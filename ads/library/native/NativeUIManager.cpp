@@ -370,11 +370,11 @@ bool NativeUIManager::CountFailWait(long generation, float dt) {
 // ---- drawing --------------------------------------------------------------------------
 
 void NativeUIManager::Update() {
+    if (!_isShowingUI) return;
     {
         std::lock_guard lock(state_->m);
         if (state_->isWaiting) return;
     }
-    if (!_isShowingUI) return;
     if (refreshFlag) {
         refreshTimer -= Time::deltaTime();
         if (refreshTimer <= 0.0f) {
@@ -421,7 +421,6 @@ void NativeUIManager::DestroyAd() {
     {
         std::lock_guard lock(state_->m);
         ad = std::move(state_->ad);
-        state_->ad.reset();
         state_->isLoaded = false;
     }
     _isShowingAd = false;

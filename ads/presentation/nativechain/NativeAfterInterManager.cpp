@@ -30,16 +30,13 @@ bool NativeAfterInterManager::Enabled() {
 void NativeAfterInterManager::Awake() {
     if (!Enabled()) return;
     LogHelper::CheckPoint(std::string(kTag) + "Register interstitial handlers");
-    openedSub_ = VQ_Event::AdmobMediation::Interstitial::OnAdFullScreenContentOpened.Subscribe(
-        [](const std::string&) {});
     closedSub_ = VQ_Event::AdmobMediation::Interstitial::OnAdFullScreenContentClosed.Subscribe(
         [this](const std::string&) { OnInterClosed(); });
 }
 
 void NativeAfterInterManager::OnDestroy() {
-    if (!openedSub_.active() && !closedSub_.active()) return;
+    if (!closedSub_.active()) return;
     LogHelper::CheckPoint(std::string(kTag) + "Unregister interstitial handlers");
-    openedSub_.Unsubscribe();
     closedSub_.Unsubscribe();
 }
 

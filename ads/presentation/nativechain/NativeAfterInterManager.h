@@ -58,7 +58,6 @@ private:
 
     std::map<std::string, Ref<VQ_Library::NET::Native_custom::NativeUIManager>> managers;
     std::map<std::string, Ref<UINativeController>> uiControllers;
-    Subscription openedSub_;
     Subscription closedSub_;
 };
 
