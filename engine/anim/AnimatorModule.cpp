@@ -37,11 +37,6 @@ void AnimatorModule::Remove(Animator* animator) {
     }
 }
 
-int AnimatorModule::Count() {
-    const auto& list = Module().animators_;
-    return static_cast<int>(std::count_if(list.begin(), list.end(), [](Animator* a) { return a; }));
-}
-
 template <class F>
 void AnimatorModule::ForEach(F&& f) {
     ++iterating_;

@@ -16,7 +16,6 @@ public:
     // registers itself with the engine on the first join after each boot.
     static void Add(Animator* animator);
     static void Remove(Animator* animator);
-    static int Count();
 
     void FixedStep(float fixedDt) override;
     void Update() override;

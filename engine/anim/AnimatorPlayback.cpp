@@ -31,10 +31,6 @@ bool ModeFits(AnimatorConditionMode mode, AnimatorControllerParameterType type) 
     return false;
 }
 
-float Clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
-}
-
 struct Compiler {
     const AnimatorController& controller;
     CompiledController& out;
@@ -218,12 +214,6 @@ AnimatorPlayback::Param* AnimatorPlayback::Lookup(int hash) {
     return const_cast<Param*>(static_cast<const AnimatorPlayback*>(this)->Lookup(hash));
 }
 
-int AnimatorPlayback::FindParameter(int hash) const {
-    if (!compiled_) return -1;
-    auto it = compiled_->parameterByHash.find(hash);
-    return it == compiled_->parameterByHash.end() ? -1 : it->second;
-}
-
 ParameterStatus AnimatorPlayback::SetFloat(int hash, float value) {
     Param* p = Lookup(hash);
     if (!p) return ParameterStatus::Missing;
@@ -388,8 +378,9 @@ AnimatorTransitionInfo AnimatorPlayback::TransitionInfo(int layer) const {
     if (layer < 0 || layer >= layerCount() || !layers_[layer].inTransition) return info;
     const Layer& l = layers_[layer];
     info.duration = l.transitionDuration;
-    info.normalizedTime =
-        l.transitionDuration > 0 ? Clamp01(l.transitionElapsed / l.transitionDuration) : 1.0f;
+    info.normalizedTime = l.transitionDuration > 0
+                              ? Mathf::Clamp01(l.transitionElapsed / l.transitionDuration)
+                              : 1.0f;
     info.anyState = l.transitionAnyState;
     return info;
 }
@@ -480,17 +471,19 @@ void AnimatorPlayback::StepLayer(int li, float dt, PlaybackListener& listener) {
     const float curTo = l.current.time;
     auto clipSeconds = [&](const CompiledState& s, float from, float to) {
         return s.source->loop ? (to - from) * StateLength(s)
-                              : (Clamp01(to) - Clamp01(from)) * StateLength(s);
+                              : (Mathf::Clamp01(to) - Mathf::Clamp01(from)) * StateLength(s);
     };
     const bool blending = l.inTransition;
     float nextFrom = 0, nextTo = 0;
     if (blending) {
         const CompiledState& ns = cl.states[l.next.state];
-        const float p0 =
-            l.transitionDuration > 0 ? Clamp01(l.transitionElapsed / l.transitionDuration) : 1;
+        const float p0 = l.transitionDuration > 0
+                             ? Mathf::Clamp01(l.transitionElapsed / l.transitionDuration)
+                             : 1;
         l.transitionElapsed += std::fabs(dt);
-        const float p1 =
-            l.transitionDuration > 0 ? Clamp01(l.transitionElapsed / l.transitionDuration) : 1;
+        const float p1 = l.transitionDuration > 0
+                             ? Mathf::Clamp01(l.transitionElapsed / l.transitionDuration)
+                             : 1;
         nextFrom = l.next.time;
         l.next.time += dt * StateSpeed(ns) / StateLength(ns);
         nextTo = l.next.time;
@@ -679,7 +672,7 @@ void AnimatorPlayback::FireEvents(int li, Playing& p, float from, float to,
     std::vector<Hit> hits;
     const double a = from, b = to;
     for (size_t i = 0; i < state.events.size(); ++i) {
-        const double e = Clamp01(state.events[i].time);
+        const double e = Mathf::Clamp01(state.events[i].time);
         if (b >= a) {
             if (state.loop) {
                 double k = std::max(0.0, std::ceil(a - e));

@@ -89,9 +89,7 @@ public:
     void Reset();
     const AnimatorController* controller() const { return controller_.get(); }
     const CompiledController* compiled() const { return compiled_.get(); }
-    bool stepping() const { return stepping_; }
 
-    int FindParameter(int hash) const;
     ParameterStatus SetFloat(int hash, float value);
     ParameterStatus SetFloat(int hash, float value, float dampTime, float deltaTime);
     ParameterStatus SetInteger(int hash, int value);

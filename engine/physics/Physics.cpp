@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/system/Debug.h"
 
+using engine::detail::PhysicsShape;
 using engine::detail::PhysicsSystem;
 using engine::detail::Pose;
 using engine::detail::ShapeDesc;
@@ -78,14 +79,25 @@ ShapeDesc CapsuleBetween(const Vector3& p1, const Vector3& p2, float radius, Pos
     return ShapeDesc::Capsule(radius, length + 2.0f * radius, 1);
 }
 
-std::vector<Collider*> Overlaps(const ShapeDesc& shape, const Pose& pose, int layerMask,
-                                QueryTriggerInteraction q) {
+// The shapes overlapping `shape` at `pose`, in the system's reused list.
+std::vector<PhysicsShape*>& OverlapShapes(const ShapeDesc& shape, const Pose& pose, int layerMask,
+                                          QueryTriggerInteraction q) {
     PhysicsSystem& s = Sys();
     s.shapes.clear();
     s.world().Overlap(shape, pose, s.Filter(layerMask, q), s.shapes);
+    return s.shapes;
+}
+
+Collider* ColliderOf(PhysicsShape* shape) {
+    return static_cast<Collider*>(Sys().world().ShapeUser(shape));
+}
+
+std::vector<Collider*> Overlaps(const ShapeDesc& shape, const Pose& pose, int layerMask,
+                                QueryTriggerInteraction q) {
+    const std::vector<PhysicsShape*>& shapes = OverlapShapes(shape, pose, layerMask, q);
     std::vector<Collider*> out;
-    out.reserve(s.shapes.size());
-    for (auto* shape : s.shapes) out.push_back(static_cast<Collider*>(s.world().ShapeUser(shape)));
+    out.reserve(shapes.size());
+    for (PhysicsShape* found : shapes) out.push_back(ColliderOf(found));
     return out;
 }
 
@@ -253,13 +265,10 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
 int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius,
                                    std::span<Collider*> results, int layerMask,
                                    QueryTriggerInteraction q) {
-    PhysicsSystem& s = Sys();
-    s.shapes.clear();
-    s.world().Overlap(ShapeDesc::Sphere(radius), {position, Quaternion::identity},
-                      s.Filter(layerMask, q), s.shapes);
-    size_t n = std::min(s.shapes.size(), results.size());
-    for (size_t i = 0; i < n; ++i)
-        results[i] = static_cast<Collider*>(s.world().ShapeUser(s.shapes[i]));
+    const std::vector<PhysicsShape*>& shapes =
+        OverlapShapes(ShapeDesc::Sphere(radius), {position, Quaternion::identity}, layerMask, q);
+    size_t n = std::min(shapes.size(), results.size());
+    for (size_t i = 0; i < n; ++i) results[i] = ColliderOf(shapes[i]);
     return static_cast<int>(n);
 }
 

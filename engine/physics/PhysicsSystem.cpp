@@ -123,17 +123,23 @@ void PhysicsSystem::Add(Collider* c) {
     colliders_.push_back(c);
 }
 
+// Swap-and-pop removal from a registry; the moved entry learns its new index.
+template <class T>
+void PhysicsSystem::Unlist(std::vector<T*>& list, T* item) {
+    const int i = item->registryIndex_;
+    list[i] = list.back();
+    list[i]->registryIndex_ = i;
+    list.pop_back();
+    item->registryIndex_ = -1;
+}
+
 void PhysicsSystem::Remove(Collider* c) {
     if (!c->shape_) return;
     world_.DestroyShape(c->shape_);
     c->shape_ = nullptr;
     c->shapeId_ = 0;
     c->attached_ = nullptr;
-    int i = c->registryIndex_;
-    colliders_[i] = colliders_.back();
-    colliders_[i]->registryIndex_ = i;
-    colliders_.pop_back();
-    c->registryIndex_ = -1;
+    Unlist(colliders_, c);
     Dispatch();
 }
 
@@ -142,11 +148,7 @@ void PhysicsSystem::Forget(Collider* c) {
     world_.DestroyShape(c->shape_);
     world_.DropEventsOf(c);
     c->shape_ = nullptr;
-    int i = c->registryIndex_;
-    colliders_[i] = colliders_.back();
-    colliders_[i]->registryIndex_ = i;
-    colliders_.pop_back();
-    c->registryIndex_ = -1;
+    Unlist(colliders_, c);
 }
 
 void PhysicsSystem::Add(Rigidbody* r) {
@@ -167,11 +169,7 @@ void PhysicsSystem::Remove(Rigidbody* r) {
     r->angularVelocity_ = world_.BodyAngularVelocity(r->body_);
     world_.DestroyBody(r->body_);
     r->body_ = nullptr;
-    int i = r->registryIndex_;
-    bodies_[i] = bodies_.back();
-    bodies_[i]->registryIndex_ = i;
-    bodies_.pop_back();
-    r->registryIndex_ = -1;
+    Unlist(bodies_, r);
     std::vector<Collider*> orphans;
     for (Collider* c : colliders_) {
         if (c->attached_ == r) {
@@ -188,11 +186,7 @@ void PhysicsSystem::Forget(Rigidbody* r) {
     world_.DestroyBody(r->body_);
     world_.DropEventsOf(r);
     r->body_ = nullptr;
-    int i = r->registryIndex_;
-    bodies_[i] = bodies_.back();
-    bodies_[i]->registryIndex_ = i;
-    bodies_.pop_back();
-    r->registryIndex_ = -1;
+    Unlist(bodies_, r);
     for (Collider* c : colliders_) {
         if (c->attached_ == r) c->attached_ = nullptr;
     }

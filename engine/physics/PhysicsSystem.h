@@ -58,6 +58,9 @@ public:
     std::vector<PhysicsShape*> shapes;
 
 private:
+    // Takes a collider or body out of its registry.
+    template <class T>
+    static void Unlist(std::vector<T*>& list, T* item);
     void WriteBack();
     void Deliver(const ContactEvent& e);
     // Rebinds the colliders of the body's subtree after it came or went.

@@ -88,25 +88,41 @@ float NonNegative(float f) {
     return std::isfinite(f) && f > 0.0f ? f : 0.0f;
 }
 
+// A shape's sizes as the geometry uses them: negative or non-finite values count as 0.
+btVector3 HalfExtents(const ShapeDesc& d) {
+    return btVector3(NonNegative(d.halfExtents.x), NonNegative(d.halfExtents.y),
+                     NonNegative(d.halfExtents.z));
+}
+// A capsule's length between the centres of its caps.
+float CylinderLength(const ShapeDesc& d) {
+    return std::max(0.0f, NonNegative(d.height) - 2.0f * NonNegative(d.radius));
+}
+// A capsule's local axis: X (0), Y (1, also for any unknown value) or Z (2).
+int CapsuleAxis(const ShapeDesc& d) {
+    return d.direction == 0 || d.direction == 2 ? d.direction : 1;
+}
+
 // Builds Bullet geometry for a shape. Boxes get no collision margin so that their corners
 // and edges stay sharp for queries; spheres and capsules are their own margin.
 std::unique_ptr<btConvexShape> MakeShape(const ShapeDesc& d) {
     switch (d.type) {
         case ShapeType::Box: {
-            btVector3 he(NonNegative(d.halfExtents.x), NonNegative(d.halfExtents.y),
-                         NonNegative(d.halfExtents.z));
-            auto box = std::make_unique<btBoxShape>(he);
+            auto box = std::make_unique<btBoxShape>(HalfExtents(d));
             box->setMargin(0.0f);
             return box;
         }
         case ShapeType::Sphere:
             return std::make_unique<btSphereShape>(NonNegative(d.radius));
         case ShapeType::Capsule: {
-            float r = NonNegative(d.radius);
-            float cylinder = std::max(0.0f, NonNegative(d.height) - 2.0f * r);
-            if (d.direction == 0) return std::make_unique<btCapsuleShapeX>(r, cylinder);
-            if (d.direction == 2) return std::make_unique<btCapsuleShapeZ>(r, cylinder);
-            return std::make_unique<btCapsuleShape>(r, cylinder);
+            const float r = NonNegative(d.radius), cylinder = CylinderLength(d);
+            switch (CapsuleAxis(d)) {
+                case 0:
+                    return std::make_unique<btCapsuleShapeX>(r, cylinder);
+                case 2:
+                    return std::make_unique<btCapsuleShapeZ>(r, cylinder);
+                default:
+                    return std::make_unique<btCapsuleShape>(r, cylinder);
+            }
         }
     }
     return std::make_unique<btSphereShape>(0.0f);
@@ -115,17 +131,17 @@ std::unique_ptr<btConvexShape> MakeShape(const ShapeDesc& d) {
 float Volume(const ShapeDesc& d) {
     const float pi = 3.14159265f;
     switch (d.type) {
-        case ShapeType::Box:
-            return 8.0f * NonNegative(d.halfExtents.x) * NonNegative(d.halfExtents.y) *
-                   NonNegative(d.halfExtents.z);
+        case ShapeType::Box: {
+            const btVector3 he = HalfExtents(d);
+            return 8.0f * he.x() * he.y() * he.z();
+        }
         case ShapeType::Sphere: {
             float r = NonNegative(d.radius);
             return 4.0f / 3.0f * pi * r * r * r;
         }
         case ShapeType::Capsule: {
-            float r = NonNegative(d.radius);
-            float cylinder = std::max(0.0f, NonNegative(d.height) - 2.0f * r);
-            return pi * r * r * cylinder + 4.0f / 3.0f * pi * r * r * r;
+            const float r = NonNegative(d.radius);
+            return pi * r * r * CylinderLength(d) + 4.0f / 3.0f * pi * r * r * r;
         }
     }
     return 0.0f;
@@ -164,8 +180,7 @@ struct QueryShape {
     explicit QueryShape(const ShapeDesc& d) {
         switch (d.type) {
             case ShapeType::Box:
-                box.emplace(btVector3(NonNegative(d.halfExtents.x), NonNegative(d.halfExtents.y),
-                                      NonNegative(d.halfExtents.z)));
+                box.emplace(HalfExtents(d));
                 box->setMargin(0.0f);
                 shape = &*box;
                 break;
@@ -174,17 +189,17 @@ struct QueryShape {
                 shape = &*sphere;
                 break;
             case ShapeType::Capsule: {
-                float r = NonNegative(d.radius);
-                float cylinder = std::max(0.0f, NonNegative(d.height) - 2.0f * r);
-                if (d.direction == 0) {
-                    capsuleX.emplace(r, cylinder);
-                    shape = &*capsuleX;
-                } else if (d.direction == 2) {
-                    capsuleZ.emplace(r, cylinder);
-                    shape = &*capsuleZ;
-                } else {
-                    capsuleY.emplace(r, cylinder);
-                    shape = &*capsuleY;
+                const float r = NonNegative(d.radius), cylinder = CylinderLength(d);
+                switch (CapsuleAxis(d)) {
+                    case 0:
+                        shape = &capsuleX.emplace(r, cylinder);
+                        break;
+                    case 2:
+                        shape = &capsuleZ.emplace(r, cylinder);
+                        break;
+                    default:
+                        shape = &capsuleY.emplace(r, cylinder);
+                        break;
                 }
                 break;
             }
@@ -287,18 +302,14 @@ bool RayShape(const ShapeDesc& desc, const btTransform& t, const btVector3& orig
     bool hit = false;
     switch (desc.type) {
         case ShapeType::Box:
-            hit = RayBox(btVector3(NonNegative(desc.halfExtents.x), NonNegative(desc.halfExtents.y),
-                                   NonNegative(desc.halfExtents.z)),
-                         o, d, reach, at, n);
+            hit = RayBox(HalfExtents(desc), o, d, reach, at, n);
             break;
         case ShapeType::Sphere:
             hit = RaySphere(btVector3(0, 0, 0), NonNegative(desc.radius), o, d, reach, at, n);
             break;
         case ShapeType::Capsule: {
-            float r = NonNegative(desc.radius);
-            float cylinder = std::max(0.0f, NonNegative(desc.height) - 2.0f * r);
-            int axis = desc.direction == 0 || desc.direction == 2 ? desc.direction : 1;
-            hit = RayCapsule(r, cylinder * 0.5f, axis, o, d, reach, at, n);
+            hit = RayCapsule(NonNegative(desc.radius), CylinderLength(desc) * 0.5f,
+                             CapsuleAxis(desc), o, d, reach, at, n);
             break;
         }
     }
@@ -360,8 +371,7 @@ int SphereSweep(const ShapeDesc& desc, const btTransform& t, const btVector3& or
     bool hit = false;
     switch (desc.type) {
         case ShapeType::Box: {
-            btVector3 he(NonNegative(desc.halfExtents.x), NonNegative(desc.halfExtents.y),
-                         NonNegative(desc.halfExtents.z));
+            const btVector3 he = HalfExtents(desc);
             btVector3 q(std::clamp(o.x(), -he.x(), he.x()), std::clamp(o.y(), -he.y(), he.y()),
                         std::clamp(o.z(), -he.z(), he.z()));
             if ((o - q).length2() <= r * r) return -1;
@@ -376,8 +386,8 @@ int SphereSweep(const ShapeDesc& desc, const btTransform& t, const btVector3& or
         }
         case ShapeType::Capsule: {
             float cr = NonNegative(desc.radius);
-            float half = std::max(0.0f, NonNegative(desc.height) - 2.0f * cr) * 0.5f;
-            int axis = desc.direction == 0 || desc.direction == 2 ? desc.direction : 1;
+            const float half = CylinderLength(desc) * 0.5f;
+            const int axis = CapsuleAxis(desc);
             btVector3 onAxis(0, 0, 0);
             onAxis[axis] = std::clamp(o[axis], -half, half);
             if ((o - onAxis).length2() <= (cr + r) * (cr + r)) return -1;
@@ -439,6 +449,12 @@ public:
 
     btTransform ComTransform(const Pose& objectPose) const {
         return B(objectPose) * btTransform(btQuaternion::getIdentity(), B(com));
+    }
+    // Puts the body at its centre-of-mass transform at once, with nothing to interpolate.
+    void Place(const btTransform& t) {
+        motion.target = t;
+        rb->setWorldTransform(t);
+        rb->setInterpolationWorldTransform(t);
     }
 };
 
@@ -645,10 +661,7 @@ struct PhysicsWorld::Impl {
             compound->addChildShape(ChildTransform(b, s), s->shape.get());
         }
         b->compound = std::move(compound);
-        btTransform t = b->ComTransform(objectPose);
-        b->motion.target = t;
-        b->rb->setWorldTransform(t);
-        b->rb->setInterpolationWorldTransform(t);
+        b->Place(b->ComTransform(objectPose));
         InsertBody(b);
         UpdateAttachedTriggers(b);
     }
@@ -1133,10 +1146,7 @@ PhysicsBody* PhysicsWorld::CreateBody(void* user, const Pose& pose, const BodySe
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, b->placeholder.get());
     b->rb = std::make_unique<btRigidBody>(info);
     b->rb->setUserPointer(static_cast<ObjRec*>(b));
-    btTransform t = B(pose);
-    b->motion.target = t;
-    b->rb->setWorldTransform(t);
-    b->rb->setInterpolationWorldTransform(t);
+    b->Place(B(pose));
     impl_->bodies.push_back(std::move(body));
     impl_->InsertBody(b);
     return b;
@@ -1165,10 +1175,7 @@ void PhysicsWorld::SetBodySettings(PhysicsBody* body, const BodySettings& s) {
     Pose pose = impl_->BodyPose(body);
     body->settings = s;
     if (old.kinematic != s.kinematic || old.mass != s.mass || old.useGravity != s.useGravity) {
-        btTransform t = body->ComTransform(pose);
-        body->motion.target = t;
-        body->rb->setWorldTransform(t);
-        body->rb->setInterpolationWorldTransform(t);
+        body->Place(body->ComTransform(pose));
         if (old.kinematic != s.kinematic) {
             body->rb->setLinearVelocity(btVector3(0, 0, 0));
             body->rb->setAngularVelocity(btVector3(0, 0, 0));
@@ -1179,14 +1186,6 @@ void PhysicsWorld::SetBodySettings(PhysicsBody* body, const BodySettings& s) {
         body->rb->updateInertiaTensor();
         body->rb->activate();
     }
-}
-
-const BodySettings& PhysicsWorld::BodySettingsOf(const PhysicsBody* body) const {
-    return body->settings;
-}
-
-void* PhysicsWorld::BodyUser(const PhysicsBody* body) const {
-    return body->user;
 }
 
 Pose PhysicsWorld::BodyPose(const PhysicsBody* body) const {
@@ -1404,18 +1403,11 @@ int PhysicsWorld::ShapeId(const PhysicsShape* s) const {
 int PhysicsWorld::ShapeLayer(const PhysicsShape* s) const {
     return s->layer;
 }
-bool PhysicsWorld::ShapeIsTrigger(const PhysicsShape* s) const {
-    return s->trigger;
-}
 const ShapeDesc& PhysicsWorld::ShapeGeometry(const PhysicsShape* s) const {
     return s->desc;
 }
 const Pose& PhysicsWorld::ShapePose(const PhysicsShape* s) const {
     return s->pose;
-}
-
-Pose PhysicsWorld::ShapeWorldPose(const PhysicsShape* s) const {
-    return P(impl_->ShapeWorldTransform(s));
 }
 
 void PhysicsWorld::ShapeAabb(const PhysicsShape* s, Vector3& min, Vector3& max) const {

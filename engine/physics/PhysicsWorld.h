@@ -116,8 +116,6 @@ public:
     // Shapes still attached become static where they are.
     void DestroyBody(PhysicsBody* body);
     void SetBodySettings(PhysicsBody* body, const BodySettings& settings);
-    const BodySettings& BodySettingsOf(const PhysicsBody* body) const;
-    void* BodyUser(const PhysicsBody* body) const;
     Pose BodyPose(const PhysicsBody* body) const;
     // A dynamic body is placed there at once; a kinematic one moves there during the next step
     // (so it pushes what lies in its way), unless teleported.
@@ -150,10 +148,8 @@ public:
     PhysicsBody* ShapeBody(const PhysicsShape* shape) const;
     int ShapeId(const PhysicsShape* shape) const;
     int ShapeLayer(const PhysicsShape* shape) const;
-    bool ShapeIsTrigger(const PhysicsShape* shape) const;
     const ShapeDesc& ShapeGeometry(const PhysicsShape* shape) const;
     const Pose& ShapePose(const PhysicsShape* shape) const;
-    Pose ShapeWorldPose(const PhysicsShape* shape) const;
     // World-space box around the shape.
     void ShapeAabb(const PhysicsShape* shape, Vector3& min, Vector3& max) const;
 

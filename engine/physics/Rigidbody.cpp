@@ -114,38 +114,31 @@ Quaternion Rigidbody::rotation() const {
 }
 
 void Rigidbody::position(const Vector3& value) {
-    Transform* t = transform();
-    t->position(value);
-    if (auto* w = WorldOf(body_)) {
-        syncedPose_ = {t->position(), t->rotation()};
-        w->SetBodyPose(body_, syncedPose_, true);
-    }
+    transform()->position(value);
+    PushPoseToBody(true);
 }
 
 void Rigidbody::rotation(const Quaternion& value) {
-    Transform* t = transform();
-    t->rotation(value);
-    if (auto* w = WorldOf(body_)) {
-        syncedPose_ = {t->position(), t->rotation()};
-        w->SetBodyPose(body_, syncedPose_, true);
-    }
+    transform()->rotation(value);
+    PushPoseToBody(true);
 }
 
 void Rigidbody::MovePosition(const Vector3& value) {
-    Transform* t = transform();
-    t->position(value);
-    if (auto* w = WorldOf(body_)) {
-        syncedPose_ = {t->position(), t->rotation()};
-        w->SetBodyPose(body_, syncedPose_, false);
-    }
+    transform()->position(value);
+    PushPoseToBody(false);
 }
 
 void Rigidbody::MoveRotation(const Quaternion& value) {
-    Transform* t = transform();
-    t->rotation(value);
+    transform()->rotation(value);
+    PushPoseToBody(false);
+}
+
+// The transform's pose to the body: placed at once (teleport) or moved there in the next step.
+void Rigidbody::PushPoseToBody(bool teleport) {
     if (auto* w = WorldOf(body_)) {
+        Transform* t = transform();
         syncedPose_ = {t->position(), t->rotation()};
-        w->SetBodyPose(body_, syncedPose_, false);
+        w->SetBodyPose(body_, syncedPose_, teleport);
     }
 }
 

@@ -110,6 +110,7 @@ public:
 private:
     friend class engine::detail::PhysicsSystem;
     void ApplySettings();
+    void PushPoseToBody(bool teleport);
 
     engine::detail::PhysicsBody* body_ = nullptr;
     engine::detail::BodySettings settings_;
