@@ -6,11 +6,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 
 namespace {
 
-class Listener : public MonoBehaviour {
+class Listener : public ScriptComponent {
 public:
     static void DefineClass(ClassDefinition<Listener>& c) { c.Method("OnStep", &Listener::OnStep); }
     void OnStep(int i) { calls += i; }

@@ -5,18 +5,18 @@
 #include "engine/Engine.h"
 
 namespace {
-class Mover : public MonoBehaviour {
+class Mover : public ScriptComponent {
 public:
     float x = 0.0f;
     void Update() override { x += Time::deltaTime(); }
 };
 
-class Still : public MonoBehaviour {};
+class Still : public ScriptComponent {};
 
-class Looper : public MonoBehaviour {
+class Looper : public ScriptComponent {
 public:
     long steps = 0;
-    IEnumerator Loop() {
+    Routine Loop() {
         for (;;) {
             ++steps;
             co_await NextFrame{};

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/runtime/ClassRegistry.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "platform/ads/AdTypes.h"
 
 class InputField;
@@ -32,7 +32,7 @@ enum class AdmobEventType {
 };
 const char* AdmobEventTypeName(AdmobEventType type);
 
-class AdUnitView final : public MonoBehaviour {
+class AdUnitView final : public ScriptComponent {
 public:
     Ref<Text> impressionText;
     Ref<Text> revenueText;
@@ -51,7 +51,7 @@ private:
     void ShowTotals();
 };
 
-class AdFormatViewManager final : public MonoBehaviour {
+class AdFormatViewManager final : public ScriptComponent {
 public:
     static void DefineClass(ClassDefinition<AdFormatViewManager>& c);
 

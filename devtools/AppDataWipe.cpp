@@ -5,7 +5,7 @@
 
 #include "engine/system/Application.h"
 #include "engine/system/Debug.h"
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 
 namespace fs = std::filesystem;
 
@@ -36,11 +36,11 @@ bool ResetAppFolder(const std::string& folder) {
 }
 
 bool ClearAppData() {
-    PlayerPrefs::DeleteAll();
+    Preferences::DeleteAll();
     const bool data = ResetAppFolder(Application::persistentDataPath());
     const bool cache = ResetAppFolder(Application::temporaryCachePath());
     // Saved after the folders are back, so the emptied store is what the disk holds.
-    PlayerPrefs::Save();
+    Preferences::Save();
     Debug::Log("App data cleared!");
     Debug::Log("Restart the app to apply the wipe");
     return data && cache;

@@ -56,7 +56,7 @@ void BreakAdToggle::ShowState() {
     if (!refresh_.isRunning()) refresh_ = StartCoroutine(Refresh());
 }
 
-IEnumerator BreakAdToggle::Refresh() {
+Routine BreakAdToggle::Refresh() {
     while (true) {
         const BreakAdsInterstitial* breakAds = BreakAdsInterstitial::Ins();
         if (text)

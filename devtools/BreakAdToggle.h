@@ -4,14 +4,14 @@
 #pragma once
 
 #include "engine/runtime/ClassRegistry.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 
 class Text;
 
 namespace VQ_Library::DEBUG {
 
-class BreakAdToggle final : public MonoBehaviour {
+class BreakAdToggle final : public ScriptComponent {
 public:
     static void DefineClass(ClassDefinition<BreakAdToggle>& c);
 
@@ -28,7 +28,7 @@ protected:
 
 private:
     void ShowState();
-    IEnumerator Refresh();
+    Routine Refresh();
 
     Coroutine refresh_;
 };

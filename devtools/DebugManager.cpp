@@ -16,7 +16,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/system/Application.h"
 #include "engine/system/Debug.h"
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -87,7 +87,7 @@ void DebugManager::Awake() {
     }
     const std::string version = Application::version();
     SetText(versionText,
-            "VER: " + version + "| LAST VER: " + PlayerPrefs::GetString("LastVersion", version));
+            "VER: " + version + "| LAST VER: " + Preferences::GetString("LastVersion", version));
     if (debugCanvas) debugCanvas->SetActive(true);
     if (openDebugBtn) openDebugBtn->SetActive(false);
     if (debugPanel) debugPanel->SetActive(false);
@@ -241,8 +241,8 @@ void DebugManager::OnDestroy() {
 
 void DebugManager::Adjust_OnClickUserSource(int order) {
     const std::string source = SourceForOrder(order);
-    PlayerPrefs::SetString(kSourceKey, source);
-    PlayerPrefs::Save();
+    Preferences::SetString(kSourceKey, source);
+    Preferences::Save();
     SetText(adjustSourceNormalNetwork, source);
     SelectedAdjustSourceBtn(order);
     Debug::Log("Re-open app for applying");

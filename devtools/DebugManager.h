@@ -12,8 +12,8 @@
 #include "devtools/AdFormatViewManager.h"
 #include "engine/runtime/ClassRegistry.h"
 #include "engine/runtime/Event.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 
 class GameObject;
 class Image;
@@ -21,7 +21,7 @@ class Text;
 
 namespace VQ_Library::DEBUG {
 
-class DebugManager final : public MonoBehaviour {
+class DebugManager final : public ScriptComponent {
 public:
     static void DefineClass(ClassDefinition<DebugManager>& c);
 

@@ -1,7 +1,7 @@
 #include "devtools/DragNetBtn.h"
 
 #include "devtools/DebugBuild.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/MathUtil.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -28,10 +28,10 @@ void DragNetBtn::OnDrag(PointerEventData& eventData) {
         return;
     const Rect area = dragArea->rect();
     const Rect own = rectTransform->rect();
-    const float maxX = Mathf::Max(0.0f, area.width / 2.0f - own.width / 2.0f);
-    const float maxY = Mathf::Max(0.0f, area.height / 2.0f - own.height / 2.0f);
-    local.x = Mathf::Clamp(local.x, -maxX, maxX);
-    local.y = Mathf::Clamp(local.y, -maxY, maxY);
+    const float maxX = MathUtil::Max(0.0f, area.width / 2.0f - own.width / 2.0f);
+    const float maxY = MathUtil::Max(0.0f, area.height / 2.0f - own.height / 2.0f);
+    local.x = MathUtil::Clamp(local.x, -maxX, maxX);
+    local.y = MathUtil::Clamp(local.y, -maxY, maxY);
     rectTransform->localPosition(Vector3(local.x, local.y, 0.0f));
 }
 

@@ -3,8 +3,8 @@
 // Depends on the engine UI's pointer events and rectangles.
 #pragma once
 
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/ui/EventHandlers.h"
 
 class GameObject;
@@ -12,11 +12,11 @@ class RectTransform;
 
 namespace VQ_Library::DEBUG {
 
-class DragNetBtn final : public MonoBehaviour,
-                         public IDragHandler,
-                         public IBeginDragHandler,
-                         public IEndDragHandler,
-                         public IPointerClickHandler {
+class DragNetBtn final : public ScriptComponent,
+                         public DragHandler,
+                         public BeginDragHandler,
+                         public EndDragHandler,
+                         public PointerClickHandler {
 public:
     Ref<RectTransform> rectTransform;  // its own rectangle (taken when created if unset)
     Ref<RectTransform> dragArea;

@@ -3,15 +3,15 @@
 // without an ad, so both exist only in debug builds. Depends on AdsManager and the engine UI.
 #pragma once
 
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 
 class Toggle;
 
 namespace VQ_Library::DEBUG {
 
 // Listens to its toggle from creation to destruction and writes one facade switch.
-class FormatToggle : public MonoBehaviour {
+class FormatToggle : public ScriptComponent {
 public:
     Ref<Toggle> t;
 

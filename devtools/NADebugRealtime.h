@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/runtime/ClassRegistry.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 
 class InputField;
 class Text;
@@ -15,7 +15,7 @@ class NativeUIManager;
 
 namespace VQ_Library::DEBUG {
 
-class NADebugRealtime final : public MonoBehaviour {
+class NADebugRealtime final : public ScriptComponent {
 public:
     static void DefineClass(ClassDefinition<NADebugRealtime>& c);
 

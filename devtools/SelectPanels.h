@@ -4,14 +4,14 @@
 #pragma once
 
 #include "engine/runtime/ClassRegistry.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 
 class Transform;
 
 namespace VQ_Library::DEBUG {
 
-class SelectPanels final : public MonoBehaviour {
+class SelectPanels final : public ScriptComponent {
 public:
     static void DefineClass(ClassDefinition<SelectPanels>& c);
 

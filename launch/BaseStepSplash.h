@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "launch/ButtonCustom.h"
 #include "services/remoteconfig/CustomConfig.h"
 
@@ -40,7 +40,7 @@ struct DelayButtonTxt {
 
 namespace Scripts {
 
-class BaseStepSplash : public MonoBehaviour {
+class BaseStepSplash : public ScriptComponent {
 public:
     using ButtonCustom = CustomButton::ButtonCustom;
 
@@ -54,7 +54,7 @@ public:
     bool isFlowInProgress = false;
 
     // Waits for the parsed configuration, keeps the configured slots, then hides the panel.
-    virtual IEnumerator InitNA() = 0;
+    virtual Routine InitNA() = 0;
     // Alpha 1, panel shown, ShowAds, GetCurrentButton.
     virtual void Enter();
     // Panel hidden, medium rectangle hidden, the loading screen's next step.

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "services/remoteconfig/CustomConfig.h"
 
 class Image;
@@ -14,7 +14,7 @@ class Text;
 
 namespace WendoLib::CustomButton {
 
-class ButtonCustom final : public MonoBehaviour {
+class ButtonCustom final : public ScriptComponent {
 public:
     using ButtonType = Splash::ButtonCustomEnums::ButtonType;
     using ButtonPosition = Splash::ButtonCustomEnums::ButtonPosition;

@@ -6,8 +6,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/ui/EventHandlers.h"
 
 #include <functional>
@@ -22,9 +22,9 @@ class ScrollRect;
 
 namespace WendoLib::Splash {
 
-class ContentCarousel final : public MonoBehaviour,
-                              public IBeginDragHandler,
-                              public IEndDragHandler {
+class ContentCarousel final : public ScriptComponent,
+                              public BeginDragHandler,
+                              public EndDragHandler {
 public:
     enum class LayoutType { Vertical = 0, Horizontal = 1 };
 
@@ -81,7 +81,7 @@ private:
     int Wrap(int page) const;
 };
 
-class FadeUI final : public MonoBehaviour {
+class FadeUI final : public ScriptComponent {
 public:
     Ref<CanvasGroup> cvg;
     float fadeDuration = 0.15f;

@@ -67,7 +67,7 @@ void GameSplash::Start() {
     StartCoroutine(WaitToLoadScene());
 }
 
-IEnumerator GameSplash::AdsControl() {
+Routine GameSplash::AdsControl() {
     co_await WaitUntil([] { return CommonRemoteConfig::instance()->fetchComplete; });
     const SplashCustomConfigValue* config = Config();
     if (config && config->launchInter) CallAdsManager::LoadInterByGroup("launch");
@@ -79,7 +79,7 @@ IEnumerator GameSplash::AdsControl() {
     CommonHelper::HideObject(loading.get());
 }
 
-IEnumerator GameSplash::WaitToLoadScene() {
+Routine GameSplash::WaitToLoadScene() {
     co_await WaitForEndOfFrame{};
     float timeout = kConfigWait;
     while (!IsFetched() && timeout > 0) {

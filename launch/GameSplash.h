@@ -73,8 +73,8 @@ protected:
 private:
     void SetUpStep();
     void FinishLoadingPhase();
-    IEnumerator AdsControl();
-    IEnumerator WaitToLoadScene();
+    Routine AdsControl();
+    Routine WaitToLoadScene();
 
     Coroutine adsControl_;
 };

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/runtime/ClassRegistry.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 
 class Button;
 class CanvasGroup;
@@ -17,7 +17,7 @@ class Transform;
 
 namespace WendoLib::AppReview {
 
-class IARPopup final : public MonoBehaviour {
+class IARPopup final : public ScriptComponent {
 public:
     static constexpr float kFadeTime = 0.2f;
 

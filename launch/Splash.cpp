@@ -18,7 +18,7 @@ void Splash::Start() {
     StartCoroutine(Run());
 }
 
-IEnumerator Splash::Run() {
+Routine Splash::Run() {
     CallAdsManager::HideBanner();
     AndroidMediation::AutoHideBanner = false;
     loadAdsIe = StartCoroutine(LoadAd());
@@ -29,7 +29,7 @@ IEnumerator Splash::Run() {
     if (taptoStart) taptoStart->SetActive(true);
 }
 
-IEnumerator Splash::LoadAd() {
+Routine Splash::LoadAd() {
     if (!native) co_return;
     native->Request("NA_menu");
     co_await WaitUntil([this] { return !native || native->Loaded(); });

@@ -6,8 +6,8 @@
 
 #include "engine/runtime/ClassRegistry.h"
 #include "engine/runtime/Coroutine.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 
 class GameObject;
 
@@ -15,7 +15,7 @@ namespace VQ_Library::NET::Native_custom {
 class NativeUIManager;
 }
 
-class Splash final : public MonoBehaviour {
+class Splash final : public ScriptComponent {
 public:
     static constexpr const char* kGameplayScene = "scene_night";
 
@@ -33,6 +33,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    IEnumerator Run();
-    IEnumerator LoadAd();
+    Routine Run();
+    Routine LoadAd();
 };

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/helpers/LogHelper.h"
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 #include "services/analytics/FirebaseEvent.h"
 #include "services/remoteconfig/CommonRemoteConfig.h"
 
@@ -18,11 +18,11 @@ platform::device::Stopwatch SplashTracking::loadMenuDuration;
 bool SplashTracking::isFirstTime = false;
 
 int SplashTracking::CurrentGame() {
-    return PlayerPrefs::GetInt(kCurrentGameKey, 0);
+    return Preferences::GetInt(kCurrentGameKey, 0);
 }
 
 void SplashTracking::CurrentGame(int value) {
-    PlayerPrefs::SetInt(kCurrentGameKey, value);
+    Preferences::SetInt(kCurrentGameKey, value);
 }
 
 void SplashTracking::Send(const std::string& eventName) {

@@ -34,7 +34,7 @@ const IntroConfig* StepIntro::Config() {
     return value && value->introConfig ? &*value->introConfig : nullptr;
 }
 
-IEnumerator StepIntro::InitNA() {
+Routine StepIntro::InitNA() {
     co_await WaitUntil([] { return ConfigParsed(); });
     const IntroConfig* config = Config();
     if (config && config->adsType == AdFormatType::Native)
@@ -94,7 +94,7 @@ void StepIntro::StartDelayShowButton(int time) {
     showButtonCoroutine = StartCoroutine(DelayShowButton(time));
 }
 
-IEnumerator StepIntro::DelayShowButton(int time) {
+Routine StepIntro::DelayShowButton(int time) {
     CommonHelper::HideObject(currentButton.get());
     CommonHelper::ShowObject(currentDelayButtonTxt.get());
     for (int i = time; i > 0; --i) {
@@ -151,7 +151,7 @@ void StepIntro::ShowNativeFull() {
     CallAdsManager::HideMRECApplovin();
 }
 
-IEnumerator StepIntro::DelayShowCloseNative() {
+Routine StepIntro::DelayShowCloseNative() {
     const IntroConfig* config = Config();
     const float totalDelay = config ? static_cast<float>(config->delayShowClose) : 0.0f;
     float elapsed = 0;

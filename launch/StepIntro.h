@@ -36,7 +36,7 @@ public:
     int index = 0;
     bool isShowNativeFull = false;
 
-    IEnumerator InitNA() override;
+    Routine InitNA() override;
     void Enter() override;
     void Complete() override { BaseStepSplash::Complete(); }
     void Next() override {}
@@ -52,8 +52,8 @@ public:
     // The tip of a page; "" past the configured tips.
     std::string GetTip(int page);
     void StartDelayShowButton(int time);
-    IEnumerator DelayShowButton(int time);
-    IEnumerator DelayShowCloseNative();
+    Routine DelayShowButton(int time);
+    Routine DelayShowCloseNative();
 
     static const IntroConfig* Config();
 };

@@ -31,7 +31,7 @@ const SelectAgeConfig* StepSelectAge::Config() {
     return value && value->selectAgeConfig ? &*value->selectAgeConfig : nullptr;
 }
 
-IEnumerator StepSelectAge::InitNA() {
+Routine StepSelectAge::InitNA() {
     co_await WaitUntil([] { return ConfigParsed(); });
     const SelectAgeConfig* config = Config();
     if (config && config->adsType == AdFormatType::Native)
@@ -67,7 +67,7 @@ void StepSelectAge::GetCurrentButton() {
     StyleButton(currentButton.get(), *config);
 }
 
-IEnumerator StepSelectAge::AutoCloseCountdown() {
+Routine StepSelectAge::AutoCloseCountdown() {
     const SelectAgeConfig* config = Config();
     cd = config ? static_cast<float>(config->nextTime) : 0.0f;
     while (cd > 0) {

@@ -28,7 +28,7 @@ public:
     bool autoClose = true;
     bool buttonShowed = false;
 
-    IEnumerator InitNA() override;
+    Routine InitNA() override;
     void Enter() override;
     void Complete() override { BaseStepSplash::Complete(); }
     // The next button: ends the countdown on its next frame.
@@ -41,7 +41,7 @@ public:
 
     void ToggleOnChange(bool isOn);
     void ChangeAge(int ageDelta);
-    IEnumerator AutoCloseCountdown();
+    Routine AutoCloseCountdown();
 
     // The configuration record, none when absent.
     static const SelectAgeConfig* Config();

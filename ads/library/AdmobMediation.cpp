@@ -61,7 +61,7 @@ void RunPendingCompletion() {
     if (AdsManager* facade = AdsManager::Ins()) facade->isFAHidden = true;
 }
 
-IEnumerator HoldTimeUntilClosed(std::weak_ptr<AdmobMediation*> adapter) {
+Routine HoldTimeUntilClosed(std::weak_ptr<AdmobMediation*> adapter) {
     while (true) {
         auto alive = adapter.lock();
         if (!alive || (*alive)->isOpenAdsClose) break;

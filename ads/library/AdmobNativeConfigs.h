@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "ads/library/StructAdsConfig.h"
-#include "engine/runtime/MonoBehaviour.h"
-#include "engine/system/JsonUtility.h"
+#include "engine/runtime/ScriptComponent.h"
+#include "engine/system/FieldJson.h"
 
 namespace VQ_Library::NET {
 
-class AdmobNativeConfigs final : public MonoBehaviour {
+class AdmobNativeConfigs final : public ScriptComponent {
 public:
     struct Configs {
         struct UnitInfo {

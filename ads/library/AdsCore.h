@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 
 class Camera;
 class GameObject;
@@ -15,7 +15,7 @@ namespace VQ_Library::NET {
 // Names a core component and selects its configuration text ("ad_core_config_{0}").
 enum class AdCoreType { Core0 = 0, Core1 = 1, Core2 = 2, Core3 = 3 };
 
-class AdsCore : public MonoBehaviour {
+class AdsCore : public ScriptComponent {
 public:
     AdCoreType type = AdCoreType::Core0;  // editor-set
     AdCoreType Type() const { return type; }

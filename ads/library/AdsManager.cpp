@@ -12,7 +12,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/system/Debug.h"
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 #include "engine/system/Trace.h"
 #include "platform/ads/AdTypes.h"
 #include "services/analytics/FirebaseEvent.h"
@@ -72,8 +72,8 @@ AdsCore* CoreOrStatus(Event<std::string>& channel) {
 }
 
 void AddCount(const char* key, const char* property) {
-    int value = PlayerPrefs::GetInt(key, 0) + 1;
-    PlayerPrefs::SetInt(key, value);
+    int value = Preferences::GetInt(key, 0) + 1;
+    Preferences::SetInt(key, value);
     FirebaseEvent::SetUserProperty(property, std::to_string(value));
 }
 
@@ -375,13 +375,13 @@ void AdsManager::InitAppOpenManually() {
 }
 
 int AdsManager::GetInterstitialCount() {
-    return PlayerPrefs::GetInt(kInterstitialCount, 0);
+    return Preferences::GetInt(kInterstitialCount, 0);
 }
 void AdsManager::SetInterstitialCount() {
     AddCount(kInterstitialCount, "inter_count");
 }
 int AdsManager::GetRewardCount() {
-    return PlayerPrefs::GetInt(kRewardCount, 0);
+    return Preferences::GetInt(kRewardCount, 0);
 }
 void AdsManager::SetRewardCount() {
     AddCount(kRewardCount, "reward_count");

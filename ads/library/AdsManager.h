@@ -17,7 +17,7 @@
 
 namespace VQ_Library::NET {
 
-class AdsManager final : public MonoBehaviour {
+class AdsManager final : public ScriptComponent {
 public:
     using StructAdsConfig = VQ_Library::NET::StructAdsConfig;
     using Callback = std::function<void()>;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ads/library/AdsCore.h"
-#include "engine/system/JsonUtility.h"
+#include "engine/system/FieldJson.h"
 
 namespace VQ_Library::NET {
 

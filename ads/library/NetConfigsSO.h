@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "engine/runtime/DataAsset.h"
 #include "engine/runtime/Ref.h"
-#include "engine/runtime/ScriptableObject.h"
 
 namespace VQ_Library::NET {
 
@@ -45,7 +45,7 @@ enum class InitNetType { Default = 0, RemoteConfigs = 1, MMP = 2 };
 
 enum class AdjustVersion { Adjust_v4 = 0, Adjust_v5 = 1 };
 
-class NetConfigsSO final : public ScriptableObject {
+class NetConfigsSO final : public DataAsset {
 public:
     // Resource path of the asset.
     static constexpr const char* kPath = "Configs SO";

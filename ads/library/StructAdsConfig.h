@@ -1,12 +1,12 @@
 // StructAdsConfig: the parsed "ads_config" text (which ad formats run, at which placements and
 // intervals), read by field name; placement look-ups by exact text, first match decides.
-// Depends on the engine's field-name JSON (JsonUtility).
+// Depends on the engine's field-name JSON (FieldJson).
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "engine/system/JsonUtility.h"
+#include "engine/system/FieldJson.h"
 
 namespace VQ_Library::NET {
 

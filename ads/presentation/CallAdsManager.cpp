@@ -72,7 +72,7 @@ void CallAdsManager::HideMRECApplovin() {
 }
 
 bool CallAdsManager::CheckInternet() {
-    return Application::internetReachability() != NetworkReachability::NotReachable;
+    return Application::internetReachability() != NetworkAccess::NotReachable;
 }
 
 Vector2 CallAdsManager::GetMRECSize() {

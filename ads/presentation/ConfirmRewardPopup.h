@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/runtime/ClassRegistry.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/runtime/Transform.h"
 
 namespace PirelLib::Scripts::Ads {
 
-class ConfirmRewardPopup final : public MonoBehaviour {
+class ConfirmRewardPopup final : public ScriptComponent {
 public:
     static void DefineClass(ClassDefinition<ConfirmRewardPopup>& c);
 

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "engine/runtime/ClassRegistry.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/ui/RectTransform.h"
 
 class Camera;
 
 namespace PirelLib::Scripts::Ads {
 
-class MRECObject final : public MonoBehaviour {
+class MRECObject final : public ScriptComponent {
 public:
     static void DefineClass(ClassDefinition<MRECObject>& c);
 

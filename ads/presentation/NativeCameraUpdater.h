@@ -3,14 +3,14 @@
 #pragma once
 
 #include "engine/runtime/Event.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/ui/Canvas.h"
 
 namespace PirelLib::Scripts::Ads {
 
-class NativeCameraUpdater final : public MonoBehaviour {
+class NativeCameraUpdater final : public ScriptComponent {
 public:
     Ref<Canvas> canvas;  // editor-set
 

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "engine/runtime/ClassRegistry.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/runtime/Transform.h"
 
 namespace PirelLib::Scripts::Ads {
 
-class RewardNotReady final : public MonoBehaviour {
+class RewardNotReady final : public ScriptComponent {
 public:
     static void DefineClass(ClassDefinition<RewardNotReady>& c);
 

@@ -1,13 +1,13 @@
 #include "app/src/GameSummary.h"
 
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 
 namespace app {
 namespace {
 
 // A stored integer, or "none" while the game has never written it.
 std::string StoredInt(const std::string& key) {
-    return PlayerPrefs::HasKey(key) ? std::to_string(PlayerPrefs::GetInt(key)) : "none";
+    return Preferences::HasKey(key) ? std::to_string(Preferences::GetInt(key)) : "none";
 }
 
 // Money is one amount for all heroes (kept under "money_spider"); level per hero.

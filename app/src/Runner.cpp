@@ -24,7 +24,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/system/Application.h"
 #include "engine/system/Debug.h"
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 #include "engine/system/Random.h"
 #include "engine/system/Trace.h"
 #include "platform/Services.h"
@@ -178,7 +178,7 @@ public:
         stats_.gameTime = Time::timeAsDouble();
         stats_.realTime = Time::realtimeSinceStartupAsDouble();
         Engine::Quit();
-        PlayerPrefs::Flush();
+        Preferences::Flush();
         Drain();
     }
 
@@ -236,7 +236,7 @@ int Run(const RunOptions& options, RunInputs& inputs) {
     engineOptions.preferencesPath = PreferencesPath(options);
     Engine::Boot(engineOptions);
     Random::InitState(options.seed);
-    if (options.fresh) PlayerPrefs::DeleteAll();
+    if (options.fresh) Preferences::DeleteAll();
     content::RegisterContent();
     auto services = std::make_unique<platform::Services>(inputs.profile);
     SceneManager::LoadScene(content::kFirstScene);

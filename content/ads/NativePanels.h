@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/runtime/ScriptableObject.h"
+#include "engine/runtime/DataAsset.h"
 #include "engine/ui/Texture.h"
 
 class Transform;
@@ -17,7 +17,7 @@ class NativeUIManager;
 namespace content::ads {
 
 // The pictures a panel shows while its ad has no icon or image of its own.
-class NativeDefaults : public ScriptableObject {
+class NativeDefaults : public DataAsset {
 public:
     static constexpr const char* kAssetName = "Native defaults";
     Texture2D icon{"native_default_icon", 128, 128};

@@ -25,7 +25,7 @@ constexpr ChannelDef kChannels[] = {{kMusicChannel, false}, {kSoundChannel, true
 // A sound asset: one clip of that length on one channel. Music loops and replaces whatever
 // plays on its channel; UI sounds may overlap.
 PlayAudioChannelSO* Sound(const std::string& clip, float seconds, const char* channel) {
-    auto* sound = ScriptableObject::CreateInstance<PlayAudioChannelSO>();
+    auto* sound = DataAsset::CreateInstance<PlayAudioChannelSO>();
     sound->name(clip);
     sound->Clip = AudioClip::Create(clip, seconds);
     AudCommonConf conf;

@@ -13,14 +13,14 @@
 
 #include "core/audio/AudioSetting.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/BoundEvent.h"
 
 namespace VQ_Library::Audio {
 
-class AudioPlayer : public MonoBehaviour {
+class AudioPlayer : public ScriptComponent {
 public:
     using Action = std::function<void()>;
 

@@ -1,6 +1,6 @@
 // AudioSetting: the data asset "Audio setting" that lists the sound player's channels, each with
 // its mixer, output group and the pooled entries playing on it; Audio, one pooled sound-source
-// entry. Depends on engine/audio and the runtime (ScriptableObject, Ref, Coroutine).
+// entry. Depends on engine/audio and the runtime (DataAsset, Ref, Coroutine).
 #pragma once
 
 #include <functional>
@@ -12,8 +12,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/runtime/Coroutine.h"
+#include "engine/runtime/DataAsset.h"
 #include "engine/runtime/Ref.h"
-#include "engine/runtime/ScriptableObject.h"
 #include "engine/tween/Tween.h"
 
 namespace VQ_Library::Audio {
@@ -43,7 +43,7 @@ public:
 
 using AudioPtr = std::shared_ptr<Audio>;
 
-class AudioSetting : public ScriptableObject {
+class AudioSetting : public DataAsset {
 public:
     static constexpr const char* AssetName = "Audio setting";
 

@@ -9,13 +9,13 @@
 
 #include "core/audio/AudioPlayer.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/runtime/DataAsset.h"
 #include "engine/runtime/Ref.h"
-#include "engine/runtime/ScriptableObject.h"
 #include "engine/tween/Ease.h"
 
 namespace VQ_Library::Audio {
 
-class PlayAudioChannelSO : public ScriptableObject {
+class PlayAudioChannelSO : public DataAsset {
 public:
     Ref<AudioClip> Clip;
     std::vector<AudCommonConf> Confs;  // the first is the default
@@ -29,7 +29,7 @@ public:
     void Stop(const std::string& channel);
 };
 
-class PlayListAudioChannelSO : public ScriptableObject {
+class PlayListAudioChannelSO : public DataAsset {
 public:
     std::vector<Ref<AudioClip>> Clip;
     std::string TypeChannel;  // the channel Stop addresses
@@ -56,7 +56,7 @@ private:
     AudioClip* CurrentClip() const;
 };
 
-class PlayRandomChannelSO : public ScriptableObject {
+class PlayRandomChannelSO : public DataAsset {
 public:
     std::vector<Ref<AudioClip>> Clip;
     std::vector<AudCommonConf> Confs;

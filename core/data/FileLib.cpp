@@ -40,7 +40,7 @@ FileLib::SpritePtr SpriteOver(std::unique_ptr<Texture2D> texture) {
 }
 
 // Runs the request, reporting its progress once per frame until it is done.
-IEnumerator Send(std::shared_ptr<WebRequest> request, FileLib::OnProgress onProgress) {
+Routine Send(std::shared_ptr<WebRequest> request, FileLib::OnProgress onProgress) {
     request->SendWebRequest();
     while (!request->isDone()) {
         if (onProgress) onProgress(request->downloadProgress());
@@ -114,15 +114,15 @@ FileLib::SpritePtr FileLib::ConvertBytesToSprite(const Bytes& bytes) {
     return SpriteOver(std::move(texture));
 }
 
-void FileLib::DownloadTexture(MonoBehaviour* component, std::string imageURL, OnSprite onComplete,
+void FileLib::DownloadTexture(ScriptComponent* component, std::string imageURL, OnSprite onComplete,
                               OnProgress onProgress) {
     if (component)
         component->StartCoroutine(
             DownloadTextureIE(std::move(imageURL), std::move(onComplete), std::move(onProgress)));
 }
 
-IEnumerator FileLib::DownloadTextureIE(std::string imageURL, OnSprite onComplete,
-                                       OnProgress onProgress) {
+Routine FileLib::DownloadTextureIE(std::string imageURL, OnSprite onComplete,
+                                   OnProgress onProgress) {
     auto request = WebRequest::Get(imageURL);
     co_await Send(request, std::move(onProgress));
     if (IsConnectionOrProtocolError(request->result())) {
@@ -140,14 +140,14 @@ IEnumerator FileLib::DownloadTextureIE(std::string imageURL, OnSprite onComplete
     if (onComplete) onComplete(true, sprite);
 }
 
-void FileLib::DownloadText(MonoBehaviour* component, std::string url, OnText onComplete,
+void FileLib::DownloadText(ScriptComponent* component, std::string url, OnText onComplete,
                            OnProgress onProgress) {
     if (component)
         component->StartCoroutine(
             DownloadTextIE(std::move(url), std::move(onComplete), std::move(onProgress)));
 }
 
-IEnumerator FileLib::DownloadTextIE(std::string url, OnText onComplete, OnProgress onProgress) {
+Routine FileLib::DownloadTextIE(std::string url, OnText onComplete, OnProgress onProgress) {
     auto request = WebRequest::Get(url);
     co_await Send(request, std::move(onProgress));
     if (request->result() != WebRequestResult::Success) {
@@ -158,7 +158,7 @@ IEnumerator FileLib::DownloadTextIE(std::string url, OnText onComplete, OnProgre
     if (onComplete) onComplete(true, request->text());
 }
 
-void FileLib::DownloadAndSaveVideo(MonoBehaviour* component, std::string videoURL,
+void FileLib::DownloadAndSaveVideo(ScriptComponent* component, std::string videoURL,
                                    std::string shortPath, OnText onComplete,
                                    OnProgress onProgress) {
     if (component)
@@ -167,8 +167,8 @@ void FileLib::DownloadAndSaveVideo(MonoBehaviour* component, std::string videoUR
                                                          std::move(onProgress)));
 }
 
-IEnumerator FileLib::DownloadAndSaveVideoIE(std::string videoURL, std::string shortPath,
-                                            OnText onComplete, OnProgress onProgress) {
+Routine FileLib::DownloadAndSaveVideoIE(std::string videoURL, std::string shortPath,
+                                        OnText onComplete, OnProgress onProgress) {
     // Refuse a bad destination before anything is downloaded.
     const std::string fullPath = ConvertShortPathToFullPath(shortPath);
     if (fullPath.empty()) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/runtime/Coroutine.h"
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/ui/Sprite.h"
 
 namespace VQ_Library::Common {
@@ -49,26 +49,26 @@ public:
 
     // GET of a text: onProgress(0..1) every frame until done, then onComplete(true, body), or
     // an error line "Error: <reason>" and onComplete(false, "") for any result but success.
-    static void DownloadText(MonoBehaviour* component, std::string url, OnText onComplete,
+    static void DownloadText(ScriptComponent* component, std::string url, OnText onComplete,
                              OnProgress onProgress = {});
-    static IEnumerator DownloadTextIE(std::string url, OnText onComplete, OnProgress onProgress);
+    static Routine DownloadTextIE(std::string url, OnText onComplete, OnProgress onProgress);
 
     // GET of an image: progress as above, then onComplete(true, sprite over the whole texture,
     // pivot (0, 0)). A connection or protocol error, or bytes that are no PNG image, give an
     // error line and onComplete(false, none).
-    static void DownloadTexture(MonoBehaviour* component, std::string imageURL, OnSprite onComplete,
-                                OnProgress onProgress = {});
-    static IEnumerator DownloadTextureIE(std::string imageURL, OnSprite onComplete,
-                                         OnProgress onProgress);
+    static void DownloadTexture(ScriptComponent* component, std::string imageURL,
+                                OnSprite onComplete, OnProgress onProgress = {});
+    static Routine DownloadTextureIE(std::string imageURL, OnSprite onComplete,
+                                     OnProgress onProgress);
 
     // GET of bytes written to <persistent data folder>/<shortPath>; onComplete(true, full path)
     // once written. A connection or protocol error, a refused path or a failed write give an
     // error line and onComplete(false, "").
-    static void DownloadAndSaveVideo(MonoBehaviour* component, std::string videoURL,
+    static void DownloadAndSaveVideo(ScriptComponent* component, std::string videoURL,
                                      std::string shortPath, OnText onComplete,
                                      OnProgress onProgress = {});
-    static IEnumerator DownloadAndSaveVideoIE(std::string videoURL, std::string shortPath,
-                                              OnText onComplete, OnProgress onProgress);
+    static Routine DownloadAndSaveVideoIE(std::string videoURL, std::string shortPath,
+                                          OnText onComplete, OnProgress onProgress);
 };
 
 }  // namespace VQ_Library::Common

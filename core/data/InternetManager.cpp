@@ -5,14 +5,14 @@
 namespace VQ_Library::Common {
 
 bool InternetManager::IsInternetAvailable() {
-    return Application::internetReachability() != NetworkReachability::NotReachable;
+    return Application::internetReachability() != NetworkAccess::NotReachable;
 }
 
-void InternetManager::WaitInternet(MonoBehaviour* component, std::function<void()> callback) {
+void InternetManager::WaitInternet(ScriptComponent* component, std::function<void()> callback) {
     if (component) component->StartCoroutine(IEWaitInternet(std::move(callback)));
 }
 
-IEnumerator InternetManager::IEWaitInternet(std::function<void()> callback) {
+Routine InternetManager::IEWaitInternet(std::function<void()> callback) {
     co_await ieWaitInternet();
     if (callback) callback();
 }

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/runtime/Coroutine.h"
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 
 namespace VQ_Library::Common {
 
@@ -14,9 +14,9 @@ public:
     // The device reports the network as reachable by any carrier.
     static bool IsInternetAvailable();
     // Runs IEWaitInternet on component.
-    static void WaitInternet(MonoBehaviour* component, std::function<void()> callback);
+    static void WaitInternet(ScriptComponent* component, std::function<void()> callback);
     // Waits (checking once per frame) until the network is reachable, then calls callback.
-    static IEnumerator IEWaitInternet(std::function<void()> callback);
+    static Routine IEWaitInternet(std::function<void()> callback);
     // The one shared wait "until the network is reachable", made at first use.
     static const WaitUntil& ieWaitInternet();
 };

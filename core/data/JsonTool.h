@@ -1,5 +1,5 @@
-// JSON text helpers of the ad library: field-name records in and out (over JsonUtility), a
-// pretty printer, and writing JSON files under the app's data folder. Depends on JsonUtility,
+// JSON text helpers of the ad library: field-name records in and out (over FieldJson), a
+// pretty printer, and writing JSON files under the app's data folder. Depends on FieldJson,
 // Application and Debug.
 #pragma once
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/system/JsonUtility.h"
+#include "engine/system/FieldJson.h"
 
 namespace VQ_Library::Common {
 
@@ -20,11 +20,11 @@ public:
     // line, when the text is not a JSON object.
     template <class T>
     static std::optional<T> DeserializeObject(std::string_view st) {
-        return JsonUtility::FromJson<T>(st);
+        return FieldJson::FromJson<T>(st);
     }
     template <class T>
     static std::string SerializeObject(const T& obj) {
-        return FormatJson(JsonUtility::ToJson(obj));
+        return FormatJson(FieldJson::ToJson(obj));
     }
 
     // Breaks lines after '{', '[' and ',' and before '}' and ']', indents by level and puts one

@@ -1,12 +1,12 @@
 // Arrays in field-name JSON: the array travels as the "Items" of a wrapper object.
-// Depends on JsonUtility.
+// Depends on FieldJson.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/system/JsonUtility.h"
+#include "engine/system/FieldJson.h"
 
 class JsonUtilityArrays {
 public:
@@ -20,11 +20,11 @@ public:
     // an object.
     template <class T>
     static std::vector<T> FromJson(std::string_view json) {
-        auto wrapper = JsonUtility::FromJson<Wrapper<T>>(json);
+        auto wrapper = FieldJson::FromJson<Wrapper<T>>(json);
         return wrapper ? std::move(wrapper->Items) : std::vector<T>{};
     }
     template <class T>
     static std::string ToJson(const std::vector<T>& array, bool prettyPrint = false) {
-        return JsonUtility::ToJson(Wrapper<T>{array}, prettyPrint);
+        return FieldJson::ToJson(Wrapper<T>{array}, prettyPrint);
     }
 };

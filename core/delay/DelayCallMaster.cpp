@@ -5,49 +5,48 @@
 namespace {
 
 // Suspends for `seconds` of scaled or real time.
-IEnumerator Wait(float seconds, bool unscaled) {
+Routine Wait(float seconds, bool unscaled) {
     if (unscaled)
-        co_await WaitForSecondsRealtime(seconds);
+        co_await WaitForRealSeconds(seconds);
     else
         co_await WaitForSeconds(seconds);
 }
 
 }  // namespace
 
-IEnumerator DelayCallMaster::WaitAndDoIE(float time, Action OnComplete, bool isUsingUnscaleTime) {
+Routine DelayCallMaster::WaitAndDoIE(float time, Action OnComplete, bool isUsingUnscaleTime) {
     co_await Wait(time, isUsingUnscaleTime);
     if (OnComplete) OnComplete();
 }
 
-IEnumerator DelayCallMaster::RepeatCall(float timeRate, CountAction action,
-                                        bool isUsingUnscaleTime) {
+Routine DelayCallMaster::RepeatCall(float timeRate, CountAction action, bool isUsingUnscaleTime) {
     for (int count = 0;; ++count) {
         if (action) action(count);
         co_await Wait(timeRate, isUsingUnscaleTime);
     }
 }
 
-IEnumerator DelayCallMaster::RepeatCall(float timeRate, Action action, bool isUsingUnscaleTime) {
+Routine DelayCallMaster::RepeatCall(float timeRate, Action action, bool isUsingUnscaleTime) {
     for (;;) {
         if (action) action();
         co_await Wait(timeRate, isUsingUnscaleTime);
     }
 }
 
-IEnumerator DelayCallMaster::RepeatCall(float timeRate, int callTimes, CountAction action,
-                                        bool isUsingUnscaleTime) {
+Routine DelayCallMaster::RepeatCall(float timeRate, int callTimes, CountAction action,
+                                    bool isUsingUnscaleTime) {
     for (int count = 0; count < callTimes; ++count) {
         if (action) action(count);
         co_await Wait(timeRate, isUsingUnscaleTime);
     }
 }
 
-IEnumerator DelayCallMaster::WaitForEndOfFrame(Action action) {
+Routine DelayCallMaster::WaitForEndOfFrame(Action action) {
     co_await ::WaitForEndOfFrame{};
     if (action) action();
 }
 
-IEnumerator DelayCallMaster::WaitForFrame(Action action, int frame) {
+Routine DelayCallMaster::WaitForFrame(Action action, int frame) {
     while (frame > 0) {
         co_await NextFrame{};
         --frame;

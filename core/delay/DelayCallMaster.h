@@ -15,22 +15,21 @@ public:
 
     // Waits `time` seconds (real seconds with isUsingUnscaleTime, else scaled), then calls
     // OnComplete. A time of 0 still waits for the routine's next step.
-    static IEnumerator WaitAndDoIE(float time, Action OnComplete, bool isUsingUnscaleTime = false);
+    static Routine WaitAndDoIE(float time, Action OnComplete, bool isUsingUnscaleTime = false);
 
     // Forever: calls `action` with a counter from 0, then waits `timeRate` seconds. The first
     // call happens in the routine's first step, that is when the caller starts it.
-    static IEnumerator RepeatCall(float timeRate, CountAction action,
-                                  bool isUsingUnscaleTime = false);
+    static Routine RepeatCall(float timeRate, CountAction action, bool isUsingUnscaleTime = false);
     // Forever: calls `action`, then waits `timeRate` seconds.
-    static IEnumerator RepeatCall(float timeRate, Action action, bool isUsingUnscaleTime = false);
+    static Routine RepeatCall(float timeRate, Action action, bool isUsingUnscaleTime = false);
     // For count 0 .. callTimes - 1: calls `action` with count, then waits `timeRate` seconds.
     // Ends after the last wait; with callTimes 0 or less it ends at once without calling.
-    static IEnumerator RepeatCall(float timeRate, int callTimes, CountAction action,
-                                  bool isUsingUnscaleTime = false);
+    static Routine RepeatCall(float timeRate, int callTimes, CountAction action,
+                              bool isUsingUnscaleTime = false);
 
     // Calls `action` at the end of the current frame (after its late updates).
-    static IEnumerator WaitForEndOfFrame(Action action);
+    static Routine WaitForEndOfFrame(Action action);
     // Waits `frame` frames, one per routine step, then calls `action`; with 0 or less it calls
     // in the starting step.
-    static IEnumerator WaitForFrame(Action action, int frame = 1);
+    static Routine WaitForFrame(Action action, int frame = 1);
 };

@@ -9,7 +9,7 @@
 
 namespace {
 
-IEnumerator DestroyAfter(GameObject* object, float seconds) {
+Routine DestroyAfter(GameObject* object, float seconds) {
     co_await WaitForSeconds(seconds);
     Object::Destroy(object);
 }

@@ -7,15 +7,15 @@
 
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/runtime/ClassRegistry.h"
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 
 // 100 degrees per second about Z, added to the world Euler angles every physics step.
-class SimpleRotate : public MonoBehaviour {
+class SimpleRotate : public ScriptComponent {
 public:
     void FixedUpdate() override;
 };
 
-class AutoDespawn : public MonoBehaviour {
+class AutoDespawn : public ScriptComponent {
 public:
     // The pool the effect goes back to.
     static constexpr const char* kPoolName = "Citizen";
@@ -35,7 +35,7 @@ public:
     void Despawn();
 };
 
-class AutoDestroy : public MonoBehaviour {
+class AutoDestroy : public ScriptComponent {
 public:
     float timeDestroy = 10.0f;  // editor: seconds of scaled time
 
@@ -43,7 +43,7 @@ protected:
     void Start() override;
 };
 
-class SelfDestruct : public MonoBehaviour {
+class SelfDestruct : public ScriptComponent {
 public:
     float selfdestruct_in = 4.0f;  // editor: seconds; 0 keeps the object
 

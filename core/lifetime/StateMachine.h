@@ -4,10 +4,10 @@
 #pragma once
 
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 
-class RVState : public MonoBehaviour {
+class RVState : public ScriptComponent {
 public:
     // The state's one-time set-up (run by StateMachine::GetState when it adds the state).
     virtual void Init() = 0;
@@ -21,7 +21,7 @@ protected:
     void OnDestroy() override { RemoveListeners(); }
 };
 
-class StateMachine : public MonoBehaviour {
+class StateMachine : public ScriptComponent {
 public:
     virtual RVState* CurrentState() const { return _currentState.get(); }
     virtual void CurrentState(RVState* value) { Transition(value); }

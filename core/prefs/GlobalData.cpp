@@ -9,20 +9,20 @@ void GlobalData::Reviewed(bool value) {
     PlayerPrefHelper::SetBool("Reviewed", value);
 }
 int GlobalData::PlayDay() {
-    return PlayerPrefs::GetInt("PlayDay", 0);
+    return Preferences::GetInt("PlayDay", 0);
 }
 void GlobalData::PlayDay(int value) {
-    PlayerPrefs::SetInt("PlayDay", value);
+    Preferences::SetInt("PlayDay", value);
 }
 bool GlobalData::IsRate() {
-    return PlayerPrefs::GetInt("IsRate", 0) == 1;
+    return Preferences::GetInt("IsRate", 0) == 1;
 }
 void GlobalData::IsRate(bool value) {
-    PlayerPrefs::SetInt("IsRate", value ? 1 : 0);
+    Preferences::SetInt("IsRate", value ? 1 : 0);
 }
 int GlobalData::PlayerAge() {
-    return PlayerPrefs::GetInt("PlayerAge", 0);
+    return Preferences::GetInt("PlayerAge", 0);
 }
 void GlobalData::PlayerAge(int value) {
-    PlayerPrefs::SetInt("PlayerAge", value);
+    Preferences::SetInt("PlayerAge", value);
 }

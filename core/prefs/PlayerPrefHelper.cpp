@@ -38,45 +38,45 @@ bool Split(std::string_view text, std::array<float, N>& out) {
 template <std::size_t N>
 bool Read(const std::string& name, const std::array<float, N>& defaults,
           std::array<float, N>& out) {
-    return Split(PlayerPrefs::GetString(name, Join(defaults)), out);
+    return Split(Preferences::GetString(name, Join(defaults)), out);
 }
 
 }  // namespace
 
 void PlayerPrefHelper::SetBool(const std::string& name, bool value) {
-    PlayerPrefs::SetInt(name, value ? 1 : 0);
+    Preferences::SetInt(name, value ? 1 : 0);
 }
 
 bool PlayerPrefHelper::GetBool(const std::string& name, bool defaultValue) {
-    return PlayerPrefs::GetInt(name, defaultValue ? 1 : 0) == 1;
+    return Preferences::GetInt(name, defaultValue ? 1 : 0) == 1;
 }
 
 void PlayerPrefHelper::SetInt(const std::string& name, int value) {
-    PlayerPrefs::SetInt(name, value);
+    Preferences::SetInt(name, value);
 }
 
 int PlayerPrefHelper::GetInt(const std::string& name, int defaultValue) {
-    return PlayerPrefs::GetInt(name, defaultValue);
+    return Preferences::GetInt(name, defaultValue);
 }
 
 void PlayerPrefHelper::SetFloat(const std::string& name, float value) {
-    PlayerPrefs::SetFloat(name, value);
+    Preferences::SetFloat(name, value);
 }
 
 float PlayerPrefHelper::GetFloat(const std::string& name, float defaultValue) {
-    return PlayerPrefs::GetFloat(name, defaultValue);
+    return Preferences::GetFloat(name, defaultValue);
 }
 
 void PlayerPrefHelper::SetString(const std::string& name, const std::string& value) {
-    PlayerPrefs::SetString(name, value);
+    Preferences::SetString(name, value);
 }
 
 std::string PlayerPrefHelper::GetString(const std::string& name, const std::string& defaultValue) {
-    return PlayerPrefs::GetString(name, defaultValue);
+    return Preferences::GetString(name, defaultValue);
 }
 
 void PlayerPrefHelper::SetVector2(const std::string& name, const Vector2& v) {
-    PlayerPrefs::SetString(name, Join(std::array<float, 2>{v.x, v.y}));
+    Preferences::SetString(name, Join(std::array<float, 2>{v.x, v.y}));
 }
 
 Vector2 PlayerPrefHelper::GetVector2(const std::string& name, const Vector2& d) {
@@ -85,7 +85,7 @@ Vector2 PlayerPrefHelper::GetVector2(const std::string& name, const Vector2& d) 
 }
 
 void PlayerPrefHelper::SetVector3(const std::string& name, const Vector3& v) {
-    PlayerPrefs::SetString(name, Join(std::array<float, 3>{v.x, v.y, v.z}));
+    Preferences::SetString(name, Join(std::array<float, 3>{v.x, v.y, v.z}));
 }
 
 Vector3 PlayerPrefHelper::GetVector3(const std::string& name, const Vector3& d) {
@@ -94,7 +94,7 @@ Vector3 PlayerPrefHelper::GetVector3(const std::string& name, const Vector3& d) 
 }
 
 void PlayerPrefHelper::SetQuaternion(const std::string& name, const Quaternion& q) {
-    PlayerPrefs::SetString(name, Join(std::array<float, 4>{q.x, q.y, q.z, q.w}));
+    Preferences::SetString(name, Join(std::array<float, 4>{q.x, q.y, q.z, q.w}));
 }
 
 Quaternion PlayerPrefHelper::GetQuaternion(const std::string& name, const Quaternion& d) {
@@ -103,7 +103,7 @@ Quaternion PlayerPrefHelper::GetQuaternion(const std::string& name, const Quater
 }
 
 void PlayerPrefHelper::SetColor(const std::string& name, const Color& c) {
-    PlayerPrefs::SetString(name, Join(std::array<float, 4>{c.r, c.g, c.b, c.a}));
+    Preferences::SetString(name, Join(std::array<float, 4>{c.r, c.g, c.b, c.a}));
 }
 
 Color PlayerPrefHelper::GetColor(const std::string& name, const Color& d) {
@@ -113,7 +113,7 @@ Color PlayerPrefHelper::GetColor(const std::string& name, const Color& d) {
 
 void PlayerPrefHelper::ResetData(const std::string& key) {
     LogHelper::CheckPoint("reset data");
-    if (!PlayerPrefs::HasKey(key)) return;
-    PlayerPrefs::DeleteKey(key);
-    PlayerPrefs::Save();
+    if (!Preferences::HasKey(key)) return;
+    Preferences::DeleteKey(key);
+    Preferences::Save();
 }

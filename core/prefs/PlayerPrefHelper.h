@@ -1,6 +1,6 @@
 // Typed access to the preference store with fixed encodings: booleans as 1/0, vectors,
 // rotations and colours as comma-joined culture-free numbers ("1.5,2,3"), records as their
-// field-name JSON text. Depends on PlayerPrefs, JsonUtility, LogHelper and the math types.
+// field-name JSON text. Depends on Preferences, FieldJson, LogHelper and the math types.
 #pragma once
 
 #include <string>
@@ -11,8 +11,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/system/Debug.h"
-#include "engine/system/JsonUtility.h"
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/FieldJson.h"
+#include "engine/system/Preferences.h"
 
 class PlayerPrefHelper {
 public:
@@ -41,7 +41,7 @@ public:
     template <class T>
     static void SaveObject(const std::string& key, const T& obj) {
         LogHelper::CheckPoint("save data");
-        PlayerPrefs::SetString(key, JsonUtility::ToJson(obj));
+        Preferences::SetString(key, FieldJson::ToJson(obj));
     }
 
     // The record stored under key. An absent key stores and returns a default record. A stored
@@ -49,9 +49,9 @@ public:
     // returned.
     template <class T>
     static T LoadObject(const std::string& key) {
-        if (PlayerPrefs::HasKey(key)) {
+        if (Preferences::HasKey(key)) {
             LogHelper::CheckPoint("load old value data");
-            if (auto record = JsonUtility::FromJson<T>(PlayerPrefs::GetString(key))) return *record;
+            if (auto record = FieldJson::FromJson<T>(Preferences::GetString(key))) return *record;
             Debug::LogError(
                 "PlayerPrefHelper: the text stored under \"{}\" is not a valid record; "
                 "using the defaults and keeping the stored text",
@@ -59,7 +59,7 @@ public:
             return T{};
         }
         T record{};
-        PlayerPrefs::SetString(key, JsonUtility::ToJson(record));
+        Preferences::SetString(key, FieldJson::ToJson(record));
         LogHelper::CheckPoint("load new value data");
         return record;
     }

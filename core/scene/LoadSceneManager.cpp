@@ -152,8 +152,8 @@ AnimLoadSceneBase* LoadSceneManager::LoadScene(const std::string& sceneName,
     return transition;
 }
 
-IEnumerator LoadSceneManager::LoadSceneAnimRoutine(std::string sceneName,
-                                                   Ref<AnimLoadSceneBase> anim, Action onDone) {
+Routine LoadSceneManager::LoadSceneAnimRoutine(std::string sceneName, Ref<AnimLoadSceneBase> anim,
+                                               Action onDone) {
     if (anim) anim->StartLoad(sceneName);
     std::string last = CurrentScene();
     BeforeExitScene.Invoke();

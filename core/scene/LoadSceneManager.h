@@ -11,18 +11,18 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/runtime/DataAsset.h"
 #include "engine/runtime/Event.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Resources.h"
-#include "engine/runtime/ScriptableObject.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
 namespace VQ_Library::Common {
 
 // A transition: the loader calls BeforeLoad, StartLoad, UpdateLoad while loading, EndLoad.
-class AnimLoadSceneBase : public MonoBehaviour {
+class AnimLoadSceneBase : public ScriptComponent {
 public:
     using Action = std::function<void()>;
 
@@ -61,7 +61,7 @@ public:
     Ref<Text> sceneText;
 };
 
-class LoadSceneSettings : public ScriptableObject {
+class LoadSceneSettings : public DataAsset {
 public:
     static constexpr const char* AssetName = "Load scene settings";
 
@@ -74,7 +74,7 @@ public:
     AnimLoadSceneTemplate loadSceneAnimDefault;
 };
 
-class LoadSceneManager : public MonoBehaviour {
+class LoadSceneManager : public ScriptComponent {
 public:
     enum class LoadType {
         Default = 0,        // immediate load without a transition
@@ -124,12 +124,11 @@ public:
     std::vector<Ref<AnimLoadSceneBase>> listAnim;
 
 private:
-    IEnumerator LoadSceneAnimRoutine(std::string sceneName, Ref<AnimLoadSceneBase> anim,
-                                     Action onDone);
+    Routine LoadSceneAnimRoutine(std::string sceneName, Ref<AnimLoadSceneBase> anim, Action onDone);
     static inline bool isLoading = false;
 };
 
-class LoadSceneDemo : public MonoBehaviour {
+class LoadSceneDemo : public ScriptComponent {
 public:
     void Update() override;
 

@@ -27,7 +27,7 @@ void LoadingScene::ShowOverlay() {
     }
 }
 
-IEnumerator LoadingScene::HideOverlay() {
+Routine LoadingScene::HideOverlay() {
     co_await WaitForSeconds(1.0f);
     if (fade) {
         TweenPtr tween = TweenManager::TweenChangeAlphaImage(fade.get(), 1.0f, 0.3f, true);
@@ -43,7 +43,7 @@ void LoadingScene::LoadScene(const std::string& name) {
     loadRoutine = StartCoroutine(LoadRoutine(name));
 }
 
-IEnumerator LoadingScene::LoadRoutine(std::string name) {
+Routine LoadingScene::LoadRoutine(std::string name) {
     std::shared_ptr<AsyncOperation> op = SceneManager::LoadSceneAsync(name);
     if (op) {
         op->allowSceneActivation(true);

@@ -36,6 +36,6 @@ protected:
 
 private:
     void ShowOverlay();
-    IEnumerator HideOverlay();
-    IEnumerator LoadRoutine(std::string sceneName);
+    Routine HideOverlay();
+    Routine LoadRoutine(std::string sceneName);
 };

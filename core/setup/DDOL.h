@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/runtime/Event.h"
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 
 enum class AppState {
     OpenApp = 0,    // the app has not yet been to the background
@@ -13,7 +13,7 @@ enum class AppState {
     ResumeApp = 2,  // returned at least once
 };
 
-class DDOL final : public MonoBehaviour {
+class DDOL final : public ScriptComponent {
 public:
     // Makes sure the root exists, then returns it.
     static DDOL* Instance();

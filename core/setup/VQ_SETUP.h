@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 
 // Why the app is about to leave the foreground by its own doing.
 enum class EOAAction { NONE, RATE, ATT, NOTIFICATION };
@@ -14,7 +14,7 @@ enum class EOAAction { NONE, RATE, ATT, NOTIFICATION };
 // The value's name as it appears in status texts ("RATE").
 const char* EOAActionName(EOAAction action);
 
-class VQ_SETUP final : public MonoBehaviour {
+class VQ_SETUP final : public ScriptComponent {
 public:
     // The set-up component created last (none before the first one).
     static VQ_SETUP* Ins();
@@ -42,7 +42,7 @@ protected:
     void Awake() override;
 };
 
-class DebugToggle final : public MonoBehaviour {
+class DebugToggle final : public ScriptComponent {
 protected:
     // Destroys its object unless the set-up component keeps test widgets. Without a set-up
     // component yet it counts as isHack off (logged once per run).

@@ -10,15 +10,15 @@
 #include "core/setup/DDOL.h"
 #include "core/setup/PersistentCopy.h"
 #include "engine/runtime/ClassRegistry.h"
+#include "engine/runtime/DataAsset.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Resources.h"
-#include "engine/runtime/ScriptableObject.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/system/Debug.h"
 
 template <class T>
-class ResourceSOManager : public ScriptableObject {
+class ResourceSOManager : public DataAsset {
 public:
     // The asset named exactly like T's class, or none while there is no such asset.
     static T* Instance() {
@@ -38,7 +38,7 @@ private:
 };
 
 template <class T>
-class ResourceSingleton : public MonoBehaviour {
+class ResourceSingleton : public ScriptComponent {
 public:
     // The resource name of T's object template: T's class name without namespace.
     static const std::string& AssetName() {
@@ -68,4 +68,4 @@ private:
     }
 };
 
-class SOSingleton : public ScriptableObject {};
+class SOSingleton : public DataAsset {};

@@ -8,12 +8,12 @@
 
 #include "engine/runtime/ClassRegistry.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/system/Debug.h"
 
 template <class T>
-class SingletonMono : public MonoBehaviour {
+class SingletonMono : public ScriptComponent {
 public:
     // The registered instance, found or created when none is live. Holds T's lock throughout;
     // the lock is recursive, so an Init that reads `instance` again gets the new object.

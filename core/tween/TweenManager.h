@@ -20,8 +20,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/runtime/DataAsset.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/ScriptableObject.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
@@ -31,7 +31,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-class TweenManager : public ScriptableObject {
+class TweenManager : public DataAsset {
 public:
     // The resource name the asset is registered under.
     static constexpr const char* kResourceName = "TweenManager";

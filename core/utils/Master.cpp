@@ -106,8 +106,8 @@ std::string Master::ConvertMinute(int minute) {
 }
 
 bool Master::IsAndroid() {
-    const RuntimePlatform p = Application::platform();
-    return p == RuntimePlatform::Android || p == RuntimePlatform::WindowsEditor;
+    const DevicePlatform p = Application::platform();
+    return p == DevicePlatform::Android || p == DevicePlatform::WindowsEditor;
 }
 
 bool Master::IsPortrait() {

@@ -82,7 +82,7 @@ private:
 };
 
 // A pooled demo item; Init does nothing.
-class DemoItemPool : public MonoBehaviour {
+class DemoItemPool : public ScriptComponent {
 public:
     void Init() {}
 };

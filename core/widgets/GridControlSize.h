@@ -5,13 +5,13 @@
 
 #include "engine/runtime/ClassRegistry.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/ui/RectTransform.h"
 
 namespace VQ_Library::Common {
 
-class GridControlSize : public MonoBehaviour {
+class GridControlSize : public ScriptComponent {
 public:
     static void DefineClass(ClassDefinition<GridControlSize>& c);
 

@@ -4,13 +4,13 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/runtime/ClassRegistry.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/ui/RectTransform.h"
 
 namespace VQ_Library::Common {
 
-class KeepRatio : public MonoBehaviour {
+class KeepRatio : public ScriptComponent {
 public:
     enum class Mode { FullSample = 0, FullObject = 1, FullWidth = 2, FullHeight = 3 };
 

@@ -9,14 +9,14 @@
 #include "engine/math/Color.h"
 #include "engine/runtime/ClassRegistry.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace WendoLib::Scripts::Common::ToggleBase {
 
-class ToggleActive : public MonoBehaviour {
+class ToggleActive : public ScriptComponent {
 public:
     static void DefineClass(ClassDefinition<ToggleActive>& c);
     void Show();  // activates every object
@@ -25,7 +25,7 @@ public:
     std::vector<Ref<GameObject>> gameObjects;
 };
 
-class ToggleColor : public MonoBehaviour {
+class ToggleColor : public ScriptComponent {
 public:
     static void DefineClass(ClassDefinition<ToggleColor>& c);
     void Show();  // colorOn to the texts, then to the images

@@ -5,14 +5,14 @@
 
 #include "engine/runtime/ClassRegistry.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/ui/BoundEvent.h"
 #include "engine/ui/Toggle.h"
 
 namespace WendoLib::Scripts::Common {
 
-class ToggleHelper : public MonoBehaviour {
+class ToggleHelper : public ScriptComponent {
 public:
     ::Toggle* Toggle() const { return toggle.get(); }
 
@@ -33,7 +33,7 @@ private:
 
 namespace ToggleBase {
 
-class ToggleService : public MonoBehaviour {
+class ToggleService : public ScriptComponent {
 public:
     static void DefineClass(ClassDefinition<ToggleService>& c);
 

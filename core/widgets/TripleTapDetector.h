@@ -3,12 +3,12 @@
 // what the gesture may open. Depends on engine/input, Screen, Time and BoundEvent.
 #pragma once
 
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/ui/BoundEvent.h"
 
 namespace VQ_Library::Common {
 
-class TripleTapDetector : public MonoBehaviour {
+class TripleTapDetector : public ScriptComponent {
 public:
     void Update() override;
 

@@ -3,19 +3,19 @@
 // alpha is below 0.1. Depends on engine/ui.
 #pragma once
 
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
 
 namespace VQ_Library::Common {
 
-class UIDragHandler : public MonoBehaviour,
-                      public IPointerDownHandler,
-                      public IBeginDragHandler,
-                      public IDragHandler,
-                      public IEndDragHandler {
+class UIDragHandler : public ScriptComponent,
+                      public PointerDownHandler,
+                      public BeginDragHandler,
+                      public DragHandler,
+                      public EndDragHandler {
 public:
     void OnPointerDown(PointerEventData& eventData) override {}
     void OnBeginDrag(PointerEventData& eventData) override {}
@@ -31,7 +31,7 @@ protected:
     void Awake() override;
 };
 
-class AlphaHit : public MonoBehaviour {
+class AlphaHit : public ScriptComponent {
 protected:
     void Awake() override;
 };

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 
 class Button;
 class GameObject;
@@ -18,7 +18,7 @@ class NativeUIManager;
 
 namespace VQ_Library::DEBUG {
 
-class AdsDemoUI final : public MonoBehaviour {
+class AdsDemoUI final : public ScriptComponent {
 public:
     Ref<VQ_Library::NET::Native_custom::NativeUIManager> nativeUI;
     Ref<InputField> interstitialPosInput;

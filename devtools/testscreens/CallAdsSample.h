@@ -7,14 +7,14 @@
 #include <string>
 
 #include "engine/runtime/ClassRegistry.h"
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 
 class AdCallbackProxy;
 class NativeAdFullScreen;
 
 namespace VQ_Library::DEBUG {
 
-class CallAdsSample final : public MonoBehaviour {
+class CallAdsSample final : public ScriptComponent {
 public:
     static void DefineClass(ClassDefinition<CallAdsSample>& c);
 

@@ -8,7 +8,7 @@
 #include "engine/anim/AnimatorModule.h"
 #include "engine/runtime/ClassRegistry.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/system/Debug.h"
 
 using engine::detail::AnimatorModule;
@@ -24,15 +24,15 @@ void SetRootMotionBodyMover(RootMotionBodyMover mover) {
     g_bodyMover = mover;
 }
 
-bool OverridesOnAnimatorMove(const MonoBehaviour& component) {
+bool OverridesOnAnimatorMove(const ScriptComponent& component) {
 #if defined(__GNUC__) && !defined(__clang__)
     // The function the virtual call would reach, compared with the empty base version.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
-    using Fn = void (*)(MonoBehaviour*);
-    auto& target = const_cast<MonoBehaviour&>(component);
-    const Fn actual = reinterpret_cast<Fn>(target.*(&MonoBehaviour::OnAnimatorMove));
-    static const Fn base = reinterpret_cast<Fn>(&MonoBehaviour::OnAnimatorMove);
+    using Fn = void (*)(ScriptComponent*);
+    auto& target = const_cast<ScriptComponent&>(component);
+    const Fn actual = reinterpret_cast<Fn>(target.*(&ScriptComponent::OnAnimatorMove));
+    static const Fn base = reinterpret_cast<Fn>(&ScriptComponent::OnAnimatorMove);
 #pragma GCC diagnostic pop
     return actual != base;
 #else
@@ -338,18 +338,18 @@ void Animator::OnDisable() {
     if (!keepStateOnDisable_) Rebind();
 }
 
-void Animator::SetBoneTransform(HumanBodyBones bone, Transform* boneTransform) {
+void Animator::SetBoneTransform(HumanBone bone, Transform* boneTransform) {
     const int i = static_cast<int>(bone);
-    if (i < 0 || i >= static_cast<int>(HumanBodyBones::LastBone)) {
+    if (i < 0 || i >= static_cast<int>(HumanBone::LastBone)) {
         Debug::LogError("Animator on '{}': {} is not a bone.", Describe(), i);
         return;
     }
     bones_[i] = boneTransform;
 }
 
-Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
+Transform* Animator::GetBoneTransform(HumanBone bone) const {
     const int i = static_cast<int>(bone);
-    if (i < 0 || i >= static_cast<int>(HumanBodyBones::LastBone)) return nullptr;
+    if (i < 0 || i >= static_cast<int>(HumanBone::LastBone)) return nullptr;
     return bones_[i].get();
 }
 
@@ -426,7 +426,7 @@ void Animator::ForStateBehaviours(int layer, int state, F&& f) {
 void Animator::RunMoveAndIK() {
     const auto* compiled = playback_.compiled();
     if (!compiled) return;
-    const AnimatorControllerPlayable controller(this);
+    const AnimatorControllerView controller(this);
     bool takenOver = false;
     for (int li = 0; li < playback_.layerCount(); ++li) {
         for (int which = 0; which < 2; ++which) {
@@ -447,8 +447,8 @@ void Animator::RunMoveAndIK() {
             });
         }
     }
-    std::vector<Ref<MonoBehaviour>> components;
-    for (MonoBehaviour* c : gameObject()->GetComponents<MonoBehaviour>())
+    std::vector<Ref<ScriptComponent>> components;
+    for (ScriptComponent* c : gameObject()->GetComponents<ScriptComponent>())
         components.emplace_back(c);
     for (const auto& c : components) {
         if (!c || !c->isActiveAndEnabled()) continue;
@@ -496,7 +496,7 @@ void Animator::MoveBy(const Vector3& delta, const Quaternion& rotation) {
 }
 
 void Animator::MatchTarget(const Vector3& matchPosition, const Quaternion& matchRotation,
-                           AvatarTarget targetBodyPart, const MatchTargetWeightMask& weightMask,
+                           BodyTarget targetBodyPart, const TargetMatchWeights& weightMask,
                            float startNormalizedTime, float targetNormalizedTime) {
     if (playback_.layerCount() == 0 || playback_.IsInTransition(0)) return;
     const AnimatorStateInfo info = playback_.CurrentInfo(0);
@@ -514,22 +514,22 @@ void Animator::MatchTarget(const Vector3& matchPosition, const Quaternion& match
 }
 
 namespace {
-HumanBodyBones BoneOf(AvatarTarget t) {
+HumanBone BoneOf(BodyTarget t) {
     switch (t) {
-        case AvatarTarget::Body:
-            return HumanBodyBones::Hips;
-        case AvatarTarget::LeftFoot:
-            return HumanBodyBones::LeftFoot;
-        case AvatarTarget::RightFoot:
-            return HumanBodyBones::RightFoot;
-        case AvatarTarget::LeftHand:
-            return HumanBodyBones::LeftHand;
-        case AvatarTarget::RightHand:
-            return HumanBodyBones::RightHand;
-        case AvatarTarget::Root:
+        case BodyTarget::Body:
+            return HumanBone::Hips;
+        case BodyTarget::LeftFoot:
+            return HumanBone::LeftFoot;
+        case BodyTarget::RightFoot:
+            return HumanBone::RightFoot;
+        case BodyTarget::LeftHand:
+            return HumanBone::LeftHand;
+        case BodyTarget::RightHand:
+            return HumanBone::RightHand;
+        case BodyTarget::Root:
             break;
     }
-    return HumanBodyBones::LastBone;
+    return HumanBone::LastBone;
 }
 }  // namespace
 
@@ -577,7 +577,7 @@ void Animator::StepMatchTarget() {
 // Playback callbacks.
 
 void Animator::StateEnter(int layer, int state, const AnimatorStateInfo& info) {
-    const AnimatorControllerPlayable controller(this);
+    const AnimatorControllerView controller(this);
     ForStateBehaviours(layer, state, [&](StateMachineBehaviour* b) {
         Guarded(*b, "OnStateEnter", gameObject(), [&] {
             b->OnStateEnter(this, info, layer);
@@ -587,7 +587,7 @@ void Animator::StateEnter(int layer, int state, const AnimatorStateInfo& info) {
 }
 
 void Animator::StateUpdate(int layer, int state, const AnimatorStateInfo& info) {
-    const AnimatorControllerPlayable controller(this);
+    const AnimatorControllerView controller(this);
     ForStateBehaviours(layer, state, [&](StateMachineBehaviour* b) {
         Guarded(*b, "OnStateUpdate", gameObject(), [&] {
             b->OnStateUpdate(this, info, layer);
@@ -597,7 +597,7 @@ void Animator::StateUpdate(int layer, int state, const AnimatorStateInfo& info) 
 }
 
 void Animator::StateExit(int layer, int state, const AnimatorStateInfo& info) {
-    const AnimatorControllerPlayable controller(this);
+    const AnimatorControllerView controller(this);
     ForStateBehaviours(layer, state, [&](StateMachineBehaviour* b) {
         Guarded(*b, "OnStateExit", gameObject(), [&] {
             b->OnStateExit(this, info, layer);
@@ -607,7 +607,7 @@ void Animator::StateExit(int layer, int state, const AnimatorStateInfo& info) {
 }
 
 void Animator::StateMachineEnter(int layer, int machine) {
-    const AnimatorControllerPlayable controller(this);
+    const AnimatorControllerView controller(this);
     const int hash = playback_.compiled()->layers[layer].machines[machine].source->fullPathHash();
     for (const auto& b : behaviours_[layer].machines[machine]) {
         Guarded(*b, "OnStateMachineEnter", gameObject(), [&] {
@@ -618,7 +618,7 @@ void Animator::StateMachineEnter(int layer, int machine) {
 }
 
 void Animator::StateMachineExit(int layer, int machine) {
-    const AnimatorControllerPlayable controller(this);
+    const AnimatorControllerView controller(this);
     const int hash = playback_.compiled()->layers[layer].machines[machine].source->fullPathHash();
     for (const auto& b : behaviours_[layer].machines[machine]) {
         Guarded(*b, "OnStateMachineExit", gameObject(), [&] {
@@ -672,36 +672,36 @@ void Animator::Event(int layer, int state, const AnimationEvent& event,
 
 // The controller side handed to state behaviours.
 
-float AnimatorControllerPlayable::GetFloat(int id) const {
+float AnimatorControllerView::GetFloat(int id) const {
     return animator_ ? animator_->GetFloat(id) : 0.0f;
 }
-int AnimatorControllerPlayable::GetInteger(int id) const {
+int AnimatorControllerView::GetInteger(int id) const {
     return animator_ ? animator_->GetInteger(id) : 0;
 }
-bool AnimatorControllerPlayable::GetBool(int id) const {
+bool AnimatorControllerView::GetBool(int id) const {
     return animator_ ? animator_->GetBool(id) : false;
 }
-void AnimatorControllerPlayable::SetFloat(int id, float value) const {
+void AnimatorControllerView::SetFloat(int id, float value) const {
     if (animator_) animator_->SetFloat(id, value);
 }
-void AnimatorControllerPlayable::SetInteger(int id, int value) const {
+void AnimatorControllerView::SetInteger(int id, int value) const {
     if (animator_) animator_->SetInteger(id, value);
 }
-void AnimatorControllerPlayable::SetBool(int id, bool value) const {
+void AnimatorControllerView::SetBool(int id, bool value) const {
     if (animator_) animator_->SetBool(id, value);
 }
-void AnimatorControllerPlayable::SetTrigger(int id) const {
+void AnimatorControllerView::SetTrigger(int id) const {
     if (animator_) animator_->SetTrigger(id);
 }
-void AnimatorControllerPlayable::ResetTrigger(int id) const {
+void AnimatorControllerView::ResetTrigger(int id) const {
     if (animator_) animator_->ResetTrigger(id);
 }
-AnimatorStateInfo AnimatorControllerPlayable::GetCurrentAnimatorStateInfo(int layerIndex) const {
+AnimatorStateInfo AnimatorControllerView::GetCurrentAnimatorStateInfo(int layerIndex) const {
     return animator_ ? animator_->GetCurrentAnimatorStateInfo(layerIndex) : AnimatorStateInfo{};
 }
-AnimatorStateInfo AnimatorControllerPlayable::GetNextAnimatorStateInfo(int layerIndex) const {
+AnimatorStateInfo AnimatorControllerView::GetNextAnimatorStateInfo(int layerIndex) const {
     return animator_ ? animator_->GetNextAnimatorStateInfo(layerIndex) : AnimatorStateInfo{};
 }
-bool AnimatorControllerPlayable::IsInTransition(int layerIndex) const {
+bool AnimatorControllerView::IsInTransition(int layerIndex) const {
     return animator_ && animator_->IsInTransition(layerIndex);
 }

@@ -17,14 +17,14 @@
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/Ref.h"
 
-class MonoBehaviour;
+class ScriptComponent;
 
 // Normal: after the frame's updates on scaled time. AnimatePhysics: in each fixed step.
 // UnscaledTime: after the frame's updates on unscaled time (runs at time scale 0).
 enum class AnimatorUpdateMode { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
 
 // The humanoid bones a template can map to child objects.
-enum class HumanBodyBones {
+enum class HumanBone {
     Hips = 0,
     LeftFoot,
     RightFoot,
@@ -38,10 +38,10 @@ enum class HumanBodyBones {
 };
 
 // The body part MatchTarget brings to the target (the root when the part has no bone).
-enum class AvatarTarget { Root = 0, Body, LeftFoot, RightFoot, LeftHand, RightHand };
+enum class BodyTarget { Root = 0, Body, LeftFoot, RightFoot, LeftHand, RightHand };
 
-struct MatchTargetWeightMask {
-    MatchTargetWeightMask(const Vector3& positionXYZWeight, float rotationWeight)
+struct TargetMatchWeights {
+    TargetMatchWeights(const Vector3& positionXYZWeight, float rotationWeight)
         : positionXYZWeight(positionXYZWeight), rotationWeight(rotationWeight) {}
     Vector3 positionXYZWeight;
     float rotationWeight;
@@ -144,8 +144,8 @@ public:
     void Rebind();
 
     // Humanoid bones: the template maps them to child objects.
-    void SetBoneTransform(HumanBodyBones bone, Transform* boneTransform);
-    Transform* GetBoneTransform(HumanBodyBones bone) const;
+    void SetBoneTransform(HumanBone bone, Transform* boneTransform);
+    Transform* GetBoneTransform(HumanBone bone) const;
     bool isHuman() const;
 
     // Moves the object over the playing state's time from startNormalizedTime to
@@ -153,7 +153,7 @@ public:
     // mask) and the object at matchRotation (by the mask's rotation weight). Ignored while the
     // first layer blends or once its state is past targetNormalizedTime.
     void MatchTarget(const Vector3& matchPosition, const Quaternion& matchRotation,
-                     AvatarTarget targetBodyPart, const MatchTargetWeightMask& weightMask,
+                     BodyTarget targetBodyPart, const TargetMatchWeights& weightMask,
                      float startNormalizedTime, float targetNormalizedTime = 1);
     // Ends a match; with completeMatch the object jumps to the target first.
     void InterruptMatchTarget(bool completeMatch = true);
@@ -192,7 +192,7 @@ private:
         bool active = false;
         Vector3 position;
         Quaternion rotation;
-        AvatarTarget target = AvatarTarget::Root;
+        BodyTarget target = BodyTarget::Root;
         Vector3 positionWeight;
         float rotationWeight = 0;
         float start = 0, end = 1;
@@ -248,7 +248,7 @@ private:
     Quaternion deltaRotation_ = Quaternion::identity;
     bool rootMotionApplied_ = true;
     float lastDeltaTime_ = 0;
-    Ref<Transform> bones_[static_cast<int>(HumanBodyBones::LastBone)];
+    Ref<Transform> bones_[static_cast<int>(HumanBone::LastBone)];
     Match match_;
     mutable std::set<std::string> warned_;
 };
@@ -262,5 +262,5 @@ using RootMotionBodyMover = bool (*)(GameObject& object, const Vector3& deltaPos
                                      bool physicsStep);
 void SetRootMotionBodyMover(RootMotionBodyMover mover);
 // True when the component's class overrides OnAnimatorMove (it then takes root motion over).
-bool OverridesOnAnimatorMove(const MonoBehaviour& component);
+bool OverridesOnAnimatorMove(const ScriptComponent& component);
 }  // namespace engine::detail

@@ -249,8 +249,6 @@ private:
     std::vector<std::unique_ptr<AnimatorControllerLayer>> layers_;
 };
 
-using RuntimeAnimatorController = AnimatorController;
-
 namespace engine::detail {
 // Warnings of the animator and its controllers go through here.
 void AnimatorWarning(const std::string& text);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/math/Mathf.h"
+#include "engine/math/MathUtil.h"
 
 namespace engine::detail {
 
@@ -231,8 +231,8 @@ ParameterStatus AnimatorPlayback::SetFloat(int hash, float value, float dampTime
         p->f = value;
         p->dampVelocity = 0;
     } else if (deltaTime > 0) {
-        p->f =
-            Mathf::SmoothDamp(p->f, value, p->dampVelocity, dampTime, Mathf::Infinity, deltaTime);
+        p->f = MathUtil::SmoothDamp(p->f, value, p->dampVelocity, dampTime, MathUtil::Infinity,
+                                    deltaTime);
     }
     return ParameterStatus::Ok;
 }
@@ -379,7 +379,7 @@ AnimatorTransitionInfo AnimatorPlayback::TransitionInfo(int layer) const {
     const Layer& l = layers_[layer];
     info.duration = l.transitionDuration;
     info.normalizedTime = l.transitionDuration > 0
-                              ? Mathf::Clamp01(l.transitionElapsed / l.transitionDuration)
+                              ? MathUtil::Clamp01(l.transitionElapsed / l.transitionDuration)
                               : 1.0f;
     info.anyState = l.transitionAnyState;
     return info;
@@ -471,18 +471,18 @@ void AnimatorPlayback::StepLayer(int li, float dt, PlaybackListener& listener) {
     const float curTo = l.current.time;
     auto clipSeconds = [&](const CompiledState& s, float from, float to) {
         return s.source->loop ? (to - from) * StateLength(s)
-                              : (Mathf::Clamp01(to) - Mathf::Clamp01(from)) * StateLength(s);
+                              : (MathUtil::Clamp01(to) - MathUtil::Clamp01(from)) * StateLength(s);
     };
     const bool blending = l.inTransition;
     float nextFrom = 0, nextTo = 0;
     if (blending) {
         const CompiledState& ns = cl.states[l.next.state];
         const float p0 = l.transitionDuration > 0
-                             ? Mathf::Clamp01(l.transitionElapsed / l.transitionDuration)
+                             ? MathUtil::Clamp01(l.transitionElapsed / l.transitionDuration)
                              : 1;
         l.transitionElapsed += std::fabs(dt);
         const float p1 = l.transitionDuration > 0
-                             ? Mathf::Clamp01(l.transitionElapsed / l.transitionDuration)
+                             ? MathUtil::Clamp01(l.transitionElapsed / l.transitionDuration)
                              : 1;
         nextFrom = l.next.time;
         l.next.time += dt * StateSpeed(ns) / StateLength(ns);
@@ -672,7 +672,7 @@ void AnimatorPlayback::FireEvents(int li, Playing& p, float from, float to,
     std::vector<Hit> hits;
     const double a = from, b = to;
     for (size_t i = 0; i < state.events.size(); ++i) {
-        const double e = Mathf::Clamp01(state.events[i].time);
+        const double e = MathUtil::Clamp01(state.events[i].time);
         if (b >= a) {
             if (state.loop) {
                 double k = std::max(0.0, std::ceil(a - e));

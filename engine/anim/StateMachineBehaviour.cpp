@@ -5,6 +5,6 @@ void StateMachineBehaviour::OnStateMove(Animator*, const AnimatorStateInfo&, int
 }
 
 void StateMachineBehaviour::OnStateMove(Animator*, const AnimatorStateInfo&, int,
-                                        AnimatorControllerPlayable) {
+                                        AnimatorControllerView) {
     ++engine::detail::StateMoveProbe::defaultCalls;
 }

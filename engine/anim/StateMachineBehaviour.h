@@ -8,10 +8,10 @@ class Animator;
 
 // The controller side of the animator a behaviour runs in, handed to the controller-aware
 // callbacks: parameter access and the layer queries, forwarded to the animator.
-class AnimatorControllerPlayable {
+class AnimatorControllerView {
 public:
-    AnimatorControllerPlayable() = default;
-    explicit AnimatorControllerPlayable(Animator* animator) : animator_(animator) {}
+    AnimatorControllerView() = default;
+    explicit AnimatorControllerView(Animator* animator) : animator_(animator) {}
     Animator* animator() const { return animator_; }
     bool IsValid() const { return animator_ != nullptr; }
 
@@ -62,19 +62,19 @@ public:
     virtual void OnStateMachineExit(Animator* animator, int stateMachinePathHash) {}
 
     virtual void OnStateEnter(Animator* animator, const AnimatorStateInfo& stateInfo,
-                              int layerIndex, AnimatorControllerPlayable controller) {}
+                              int layerIndex, AnimatorControllerView controller) {}
     virtual void OnStateUpdate(Animator* animator, const AnimatorStateInfo& stateInfo,
-                               int layerIndex, AnimatorControllerPlayable controller) {}
+                               int layerIndex, AnimatorControllerView controller) {}
     virtual void OnStateExit(Animator* animator, const AnimatorStateInfo& stateInfo, int layerIndex,
-                             AnimatorControllerPlayable controller) {}
+                             AnimatorControllerView controller) {}
     virtual void OnStateMove(Animator* animator, const AnimatorStateInfo& stateInfo, int layerIndex,
-                             AnimatorControllerPlayable controller);
+                             AnimatorControllerView controller);
     virtual void OnStateIK(Animator* animator, const AnimatorStateInfo& stateInfo, int layerIndex,
-                           AnimatorControllerPlayable controller) {}
+                           AnimatorControllerView controller) {}
     virtual void OnStateMachineEnter(Animator* animator, int stateMachinePathHash,
-                                     AnimatorControllerPlayable controller) {}
+                                     AnimatorControllerView controller) {}
     virtual void OnStateMachineExit(Animator* animator, int stateMachinePathHash,
-                                    AnimatorControllerPlayable controller) {}
+                                    AnimatorControllerView controller) {}
 };
 
 namespace engine::detail {

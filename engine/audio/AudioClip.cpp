@@ -8,7 +8,7 @@ AudioClip::AudioClip(std::string name, float lengthSeconds) {
 }
 
 AudioClip* AudioClip::Create(std::string name, float lengthSeconds) {
-    AudioClip* clip = ScriptableObject::CreateInstance<AudioClip>();
+    AudioClip* clip = DataAsset::CreateInstance<AudioClip>();
     clip->name(std::move(name));
     clip->length(lengthSeconds);
     return clip;

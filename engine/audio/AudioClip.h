@@ -1,12 +1,12 @@
 // AudioClip: a named sound asset with a length in seconds (no samples: nothing is heard).
-// Depends on engine/runtime/ScriptableObject.h (clips can be registered with Resources).
+// Depends on engine/runtime/DataAsset.h (clips can be registered with Resources).
 #pragma once
 
 #include <string>
 
-#include "engine/runtime/ScriptableObject.h"
+#include "engine/runtime/DataAsset.h"
 
-class AudioClip : public ScriptableObject {
+class AudioClip : public DataAsset {
 public:
     AudioClip() = default;
     AudioClip(std::string name, float lengthSeconds);

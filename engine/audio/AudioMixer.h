@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/runtime/DataAsset.h"
 #include "engine/runtime/Ref.h"
-#include "engine/runtime/ScriptableObject.h"
 
 class AudioMixer;
 
@@ -22,7 +22,7 @@ private:
     Ref<AudioMixer> mixer_;
 };
 
-class AudioMixer : public ScriptableObject {
+class AudioMixer : public DataAsset {
 public:
     AudioMixer() = default;
     explicit AudioMixer(std::string name);

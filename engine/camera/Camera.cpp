@@ -62,8 +62,9 @@ float Camera::aspect() const {
 
 // The view's half extents at depth 1 (perspective) or in world units (orthographic).
 static Vector2 HalfExtents(const Camera& cam) {
-    float halfHeight = cam.orthographic() ? cam.orthographicSize()
-                                          : Mathf::Tan(cam.fieldOfView() * 0.5f * Mathf::Deg2Rad);
+    float halfHeight = cam.orthographic()
+                           ? cam.orthographicSize()
+                           : MathUtil::Tan(cam.fieldOfView() * 0.5f * MathUtil::Deg2Rad);
     return {halfHeight * cam.aspect(), halfHeight};
 }
 

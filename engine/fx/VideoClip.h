@@ -1,11 +1,11 @@
-// VideoClip: a named video asset with a length in seconds. Depends on ScriptableObject.
+// VideoClip: a named video asset with a length in seconds. Depends on DataAsset.
 #pragma once
 
 #include <string>
 
-#include "engine/runtime/ScriptableObject.h"
+#include "engine/runtime/DataAsset.h"
 
-class VideoClip : public ScriptableObject {
+class VideoClip : public DataAsset {
 public:
     VideoClip() = default;
     VideoClip(std::string name, double lengthSeconds)
@@ -14,7 +14,7 @@ public:
     }
     // A clip owned by the engine until shutdown.
     static VideoClip* Create(std::string name, double lengthSeconds) {
-        VideoClip* clip = ScriptableObject::CreateInstance<VideoClip>();
+        VideoClip* clip = DataAsset::CreateInstance<VideoClip>();
         clip->name(std::move(name));
         clip->length_ = lengthSeconds > 0 ? lengthSeconds : 0;
         return clip;

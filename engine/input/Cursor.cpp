@@ -2,7 +2,7 @@
 
 namespace {
 bool g_visible = true;
-CursorLockMode g_lockState = CursorLockMode::None;
+CursorLock g_lockState = CursorLock::None;
 }  // namespace
 
 bool Cursor::visible() {
@@ -11,13 +11,13 @@ bool Cursor::visible() {
 void Cursor::visible(bool value) {
     g_visible = value;
 }
-CursorLockMode Cursor::lockState() {
+CursorLock Cursor::lockState() {
     return g_lockState;
 }
-void Cursor::lockState(CursorLockMode mode) {
+void Cursor::lockState(CursorLock mode) {
     g_lockState = mode;
 }
 void Cursor::Reset() {
     g_visible = true;
-    g_lockState = CursorLockMode::None;
+    g_lockState = CursorLock::None;
 }

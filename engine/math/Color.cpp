@@ -3,7 +3,7 @@
 #include <cmath>
 
 Color Color::Lerp(const Color& a, const Color& b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+    return LerpUnclamped(a, b, MathUtil::Clamp01(t));
 }
 
 Color Color::LerpUnclamped(const Color& a, const Color& b, float t) {
@@ -12,7 +12,7 @@ Color Color::LerpUnclamped(const Color& a, const Color& b, float t) {
 
 Color Color::HSVToRGB(float h, float s, float v) {
     if (s <= 0.0f) return {v, v, v, 1.0f};
-    float hh = Mathf::Repeat(h, 1.0f) * 6.0f;
+    float hh = MathUtil::Repeat(h, 1.0f) * 6.0f;
     int sector = static_cast<int>(std::floor(hh)) % 6;
     float f = hh - std::floor(hh);
     float p = v * (1.0f - s), q = v * (1.0f - s * f), t = v * (1.0f - s * (1.0f - f));
@@ -33,8 +33,8 @@ Color Color::HSVToRGB(float h, float s, float v) {
 }
 
 void Color::RGBToHSV(const Color& c, float& h, float& s, float& v) {
-    float mx = Mathf::Max(Mathf::Max(c.r, c.g), c.b);
-    float mn = Mathf::Min(Mathf::Min(c.r, c.g), c.b);
+    float mx = MathUtil::Max(MathUtil::Max(c.r, c.g), c.b);
+    float mn = MathUtil::Min(MathUtil::Min(c.r, c.g), c.b);
     float d = mx - mn;
     v = mx;
     s = mx > 0.0f ? d / mx : 0.0f;
@@ -49,7 +49,7 @@ void Color::RGBToHSV(const Color& c, float& h, float& s, float& v) {
         hh = 2.0f + (c.b - c.r) / d;
     else
         hh = 4.0f + (c.r - c.g) / d;
-    h = Mathf::Repeat(hh / 6.0f, 1.0f);
+    h = MathUtil::Repeat(hh / 6.0f, 1.0f);
 }
 
 bool operator==(const Color& x, const Color& y) {
@@ -58,14 +58,14 @@ bool operator==(const Color& x, const Color& y) {
 
 namespace {
 std::uint8_t ToByte(float f) {
-    return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(f) * 255.0f));
+    return static_cast<std::uint8_t>(std::lround(MathUtil::Clamp01(f) * 255.0f));
 }
 }  // namespace
 
 Color32::Color32(const Color& c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
 
 Color32 Color32::Lerp(Color32 x, Color32 y, float t) {
-    t = Mathf::Clamp01(t);
+    t = MathUtil::Clamp01(t);
     auto l = [t](std::uint8_t p, std::uint8_t q) {
         return static_cast<std::uint8_t>(p + (q - p) * t);
     };

@@ -1,10 +1,10 @@
 // RGBA colour with float channels in [0, 1], and Color32 with byte channels.
-// Depends on Mathf and Vector4.
+// Depends on MathUtil and Vector4.
 #pragma once
 
 #include <cstdint>
 
-#include "engine/math/Mathf.h"
+#include "engine/math/MathUtil.h"
 #include "engine/math/Vector4.h"
 
 struct Color {
@@ -23,7 +23,7 @@ struct Color {
     float& operator[](int i) { return i == 0 ? r : (i == 1 ? g : (i == 2 ? b : a)); }
     float operator[](int i) const { return i == 0 ? r : (i == 1 ? g : (i == 2 ? b : a)); }
     float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
-    float maxColorComponent() const { return Mathf::Max(Mathf::Max(r, g), b); }
+    float maxColorComponent() const { return MathUtil::Max(MathUtil::Max(r, g), b); }
 
     static Color Lerp(const Color& a, const Color& b, float t);
     static Color LerpUnclamped(const Color& a, const Color& b, float t);

@@ -17,7 +17,7 @@ glm::vec3 G(const Vector3& v) {
 // The quaternion formulas are handedness-neutral: read in the engine's left-handed space, a
 // positive angle turns clockwise when looking along the axis (Y turns forward towards right).
 Quaternion AxisRotation(float degrees, const glm::vec3& unitAxis) {
-    return Q(glm::angleAxis(degrees * Mathf::Deg2Rad, unitAxis));
+    return Q(glm::angleAxis(degrees * MathUtil::Deg2Rad, unitAxis));
 }
 }  // namespace
 
@@ -43,7 +43,7 @@ Vector3 Quaternion::eulerAngles() const {
     Quaternion q = normalized();
     // Rotation matrix elements (row, column) of Ry * Rx * Rz.
     float m12 = 2.0f * (q.y * q.z - q.w * q.x);
-    float sx = Mathf::Clamp(-m12, -1.0f, 1.0f);
+    float sx = MathUtil::Clamp(-m12, -1.0f, 1.0f);
     float ex, ey, ez;
     if (std::fabs(sx) < 0.99999f) {
         float m02 = 2.0f * (q.x * q.z + q.w * q.y);
@@ -57,12 +57,12 @@ Vector3 Quaternion::eulerAngles() const {
         // Gimbal lock: only y -/+ z is defined; put it all in y.
         float m00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
         float m20 = 2.0f * (q.x * q.z - q.w * q.y);
-        ex = sx > 0.0f ? Mathf::PI / 2.0f : -Mathf::PI / 2.0f;
+        ex = sx > 0.0f ? MathUtil::PI / 2.0f : -MathUtil::PI / 2.0f;
         ey = std::atan2(-m20, m00);
         ez = 0.0f;
     }
     auto wrap = [](float rad) {
-        float d = Mathf::Repeat(rad * Mathf::Rad2Deg, 360.0f);
+        float d = MathUtil::Repeat(rad * MathUtil::Rad2Deg, 360.0f);
         return d >= 360.0f ? 0.0f : d;
     };
     return {wrap(ex), wrap(ey), wrap(ez)};
@@ -70,15 +70,15 @@ Vector3 Quaternion::eulerAngles() const {
 
 Quaternion Quaternion::normalized() const {
     float mag = std::sqrt(Dot(*this, *this));
-    if (mag < Mathf::Epsilon || mag < 1e-20f) return identity;
+    if (mag < MathUtil::Epsilon || mag < 1e-20f) return identity;
     return {x / mag, y / mag, z / mag, w / mag};
 }
 
 void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
     Quaternion q = normalized();
     if (q.w < 0.0f) q = {-q.x, -q.y, -q.z, -q.w};
-    angle = 2.0f * std::acos(Mathf::Clamp(q.w, -1.0f, 1.0f)) * Mathf::Rad2Deg;
-    float s = std::sqrt(Mathf::Max(0.0f, 1.0f - q.w * q.w));
+    angle = 2.0f * std::acos(MathUtil::Clamp(q.w, -1.0f, 1.0f)) * MathUtil::Rad2Deg;
+    float s = std::sqrt(MathUtil::Max(0.0f, 1.0f - q.w * q.w));
     axis = s < 1e-6f ? Vector3::right : Vector3{q.x / s, q.y / s, q.z / s};
 }
 
@@ -122,12 +122,12 @@ Quaternion Quaternion::Inverse(const Quaternion& q) {
 }
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
-    float d = Mathf::Min(std::fabs(Dot(a, b)), 1.0f);
-    return d > 0.999999f ? 0.0f : std::acos(d) * 2.0f * Mathf::Rad2Deg;
+    float d = MathUtil::Min(std::fabs(Dot(a, b)), 1.0f);
+    return d > 0.999999f ? 0.0f : std::acos(d) * 2.0f * MathUtil::Rad2Deg;
 }
 
 Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
-    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+    return SlerpUnclamped(a, b, MathUtil::Clamp01(t));
 }
 
 Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
@@ -136,7 +136,7 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
 }
 
 Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+    return LerpUnclamped(a, b, MathUtil::Clamp01(t));
 }
 
 Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
@@ -150,5 +150,5 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
                                      float maxDegreesDelta) {
     float angle = Angle(from, to);
     if (angle == 0.0f) return to;
-    return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));
+    return SlerpUnclamped(from, to, MathUtil::Min(1.0f, maxDegreesDelta / angle));
 }

@@ -2,7 +2,7 @@
 // degrees, Euler angles applied in the order Z, then X, then Y. Depends on Vector3; uses glm.
 #pragma once
 
-#include "engine/math/Mathf.h"
+#include "engine/math/MathUtil.h"
 #include "engine/math/Vector3.h"
 
 struct Quaternion {

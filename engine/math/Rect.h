@@ -2,7 +2,7 @@
 // Depends on Vector2.
 #pragma once
 
-#include "engine/math/Mathf.h"
+#include "engine/math/MathUtil.h"
 #include "engine/math/Vector2.h"
 
 struct Rect {
@@ -26,10 +26,10 @@ struct Rect {
     Vector2 center() const { return {x + width / 2.0f, y + height / 2.0f}; }
     Vector2 min() const { return {xMin(), yMin()}; }
     Vector2 max() const { return {xMax(), yMax()}; }
-    float xMin() const { return Mathf::Min(x, x + width); }
-    float xMax() const { return Mathf::Max(x, x + width); }
-    float yMin() const { return Mathf::Min(y, y + height); }
-    float yMax() const { return Mathf::Max(y, y + height); }
+    float xMin() const { return MathUtil::Min(x, x + width); }
+    float xMax() const { return MathUtil::Max(x, x + width); }
+    float yMin() const { return MathUtil::Min(y, y + height); }
+    float yMax() const { return MathUtil::Max(y, y + height); }
     void SetPosition(Vector2 p) { x = p.x, y = p.y; }
     void SetSize(Vector2 s) { width = s.x, height = s.y; }
     void SetCenter(Vector2 c) { x = c.x - width / 2.0f, y = c.y - height / 2.0f; }
@@ -44,10 +44,11 @@ struct Rect {
     }
     // Normalized coordinates (0..1 inside) of a point.
     static Vector2 PointToNormalized(const Rect& r, Vector2 p) {
-        return {Mathf::InverseLerp(r.x, r.xMax(), p.x), Mathf::InverseLerp(r.y, r.yMax(), p.y)};
+        return {MathUtil::InverseLerp(r.x, r.xMax(), p.x),
+                MathUtil::InverseLerp(r.y, r.yMax(), p.y)};
     }
     static Vector2 NormalizedToPoint(const Rect& r, Vector2 n) {
-        return {Mathf::Lerp(r.x, r.xMax(), n.x), Mathf::Lerp(r.y, r.yMax(), n.y)};
+        return {MathUtil::Lerp(r.x, r.xMax(), n.x), MathUtil::Lerp(r.y, r.yMax(), n.y)};
     }
 };
 

@@ -1,10 +1,10 @@
 // Two-component float vector (screen and UI positions, joystick axes).
-// Depends on Mathf.
+// Depends on MathUtil.
 #pragma once
 
 #include <cmath>
 
-#include "engine/math/Mathf.h"
+#include "engine/math/MathUtil.h"
 
 struct Vector3;
 
@@ -35,10 +35,10 @@ struct Vector2 {
     static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta);
     static Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
     static Vector2 Min(Vector2 a, Vector2 b) {
-        return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)};
+        return {MathUtil::Min(a.x, b.x), MathUtil::Min(a.y, b.y)};
     }
     static Vector2 Max(Vector2 a, Vector2 b) {
-        return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)};
+        return {MathUtil::Max(a.x, b.x), MathUtil::Max(a.y, b.y)};
     }
     static Vector2 ClampMagnitude(Vector2 v, float maxLength);
     static Vector2 Perpendicular(Vector2 v) { return {-v.y, v.x}; }
@@ -50,7 +50,7 @@ struct Vector2 {
     static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity,
                               float smoothTime, float maxSpeed, float deltaTime);
     static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity,
-                              float smoothTime, float maxSpeed = Mathf::Infinity);
+                              float smoothTime, float maxSpeed = MathUtil::Infinity);
 };
 
 constexpr Vector2 operator+(Vector2 a, Vector2 b) {
@@ -103,6 +103,6 @@ inline constexpr Vector2 Vector2::up{0.0f, 1.0f};
 inline constexpr Vector2 Vector2::down{0.0f, -1.0f};
 inline constexpr Vector2 Vector2::left{-1.0f, 0.0f};
 inline constexpr Vector2 Vector2::right{1.0f, 0.0f};
-inline constexpr Vector2 Vector2::positiveInfinity{Mathf::Infinity, Mathf::Infinity};
-inline constexpr Vector2 Vector2::negativeInfinity{Mathf::NegativeInfinity,
-                                                   Mathf::NegativeInfinity};
+inline constexpr Vector2 Vector2::positiveInfinity{MathUtil::Infinity, MathUtil::Infinity};
+inline constexpr Vector2 Vector2::negativeInfinity{MathUtil::NegativeInfinity,
+                                                   MathUtil::NegativeInfinity};

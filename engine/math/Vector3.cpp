@@ -37,11 +37,11 @@ float Vector3::Distance(const Vector3& a, const Vector3& b) {
 }
 
 Vector3 Vector3::Min(const Vector3& a, const Vector3& b) {
-    return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
+    return {MathUtil::Min(a.x, b.x), MathUtil::Min(a.y, b.y), MathUtil::Min(a.z, b.z)};
 }
 
 Vector3 Vector3::Max(const Vector3& a, const Vector3& b) {
-    return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
+    return {MathUtil::Max(a.x, b.x), MathUtil::Max(a.y, b.y), MathUtil::Max(a.z, b.z)};
 }
 
 Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength) {
@@ -51,7 +51,7 @@ Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength) {
 }
 
 Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+    return LerpUnclamped(a, b, MathUtil::Clamp01(t));
 }
 
 Vector3 Vector3::LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
@@ -59,7 +59,7 @@ Vector3 Vector3::LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
 }
 
 Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) {
-    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+    return SlerpUnclamped(a, b, MathUtil::Clamp01(t));
 }
 
 Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
@@ -69,11 +69,11 @@ Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
     float angle = Angle(da, db);
     Vector3 axis = Cross(da, db);
     if (axis.sqrMagnitude() < 1e-12f) {
-        if (Dot(da, db) > 0.0f) return da * Mathf::LerpUnclamped(ma, mb, t);
+        if (Dot(da, db) > 0.0f) return da * MathUtil::LerpUnclamped(ma, mb, t);
         axis = AnyPerpendicular(da);
     }
     Vector3 dir = Quaternion::AngleAxis(angle * t, axis) * da;
-    return dir * Mathf::LerpUnclamped(ma, mb, t);
+    return dir * MathUtil::LerpUnclamped(ma, mb, t);
 }
 
 Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target,
@@ -90,20 +90,20 @@ Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target, fl
     float mc = current.magnitude(), mt = target.magnitude();
     if (mc < 1e-6f || mt < 1e-6f) return MoveTowards(current, target, maxMagnitudeDelta);
     Vector3 dc = current / mc, dt = target / mt;
-    float angle = std::acos(Mathf::Clamp(Dot(dc, dt), -1.0f, 1.0f));
-    float newMag = Mathf::MoveTowards(mc, mt, maxMagnitudeDelta);
+    float angle = std::acos(MathUtil::Clamp(Dot(dc, dt), -1.0f, 1.0f));
+    float newMag = MathUtil::MoveTowards(mc, mt, maxMagnitudeDelta);
     if (angle < 1e-6f) return dt * newMag;
     Vector3 axis = Cross(dc, dt);
     if (axis.sqrMagnitude() < 1e-12f) axis = AnyPerpendicular(dc);
-    float step = Mathf::Min(maxRadiansDelta, angle);
-    Vector3 dir = Quaternion::AngleAxis(step * Mathf::Rad2Deg, axis) * dc;
+    float step = MathUtil::Min(maxRadiansDelta, angle);
+    Vector3 dir = Quaternion::AngleAxis(step * MathUtil::Rad2Deg, axis) * dc;
     return dir * newMag;
 }
 
 Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& targetIn,
                             Vector3& currentVelocity, float smoothTime, float maxSpeed,
                             float deltaTime) {
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
+    smoothTime = MathUtil::Max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
     float x = omega * deltaTime;
     float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
@@ -128,11 +128,11 @@ Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vecto
 float Vector3::Angle(const Vector3& from, const Vector3& to) {
     float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
     if (denom < 1e-15f) return 0.0f;
-    return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    return std::acos(MathUtil::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * MathUtil::Rad2Deg;
 }
 
 float Vector3::SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
-    return Angle(from, to) * Mathf::Sign(Dot(axis, Cross(from, to)));
+    return Angle(from, to) * MathUtil::Sign(Dot(axis, Cross(from, to)));
 }
 
 Vector3 Vector3::Project(const Vector3& vector, const Vector3& onNormal) {

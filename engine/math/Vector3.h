@@ -1,10 +1,10 @@
 // Three-component float vector in the engine's left-handed space (Y up, Z forward, X right).
-// Depends on Mathf and Vector2; the implementation uses glm.
+// Depends on MathUtil and Vector2; the implementation uses glm.
 #pragma once
 
 #include <cmath>
 
-#include "engine/math/Mathf.h"
+#include "engine/math/MathUtil.h"
 #include "engine/math/Vector2.h"
 
 struct Vector3 {
@@ -61,7 +61,7 @@ struct Vector3 {
                               float deltaTime);
     static Vector3 SmoothDamp(const Vector3& current, const Vector3& target,
                               Vector3& currentVelocity, float smoothTime,
-                              float maxSpeed = Mathf::Infinity);
+                              float maxSpeed = MathUtil::Infinity);
     // Unsigned angle in degrees, 0 when either vector is (nearly) zero.
     static float Angle(const Vector3& from, const Vector3& to);
     // Angle in degrees, negative when the turn from -> to is clockwise around axis.
@@ -119,7 +119,7 @@ inline constexpr Vector3 Vector3::left{-1.0f, 0.0f, 0.0f};
 inline constexpr Vector3 Vector3::right{1.0f, 0.0f, 0.0f};
 inline constexpr Vector3 Vector3::forward{0.0f, 0.0f, 1.0f};
 inline constexpr Vector3 Vector3::back{0.0f, 0.0f, -1.0f};
-inline constexpr Vector3 Vector3::positiveInfinity{Mathf::Infinity, Mathf::Infinity,
-                                                   Mathf::Infinity};
-inline constexpr Vector3 Vector3::negativeInfinity{Mathf::NegativeInfinity, Mathf::NegativeInfinity,
-                                                   Mathf::NegativeInfinity};
+inline constexpr Vector3 Vector3::positiveInfinity{MathUtil::Infinity, MathUtil::Infinity,
+                                                   MathUtil::Infinity};
+inline constexpr Vector3 Vector3::negativeInfinity{
+    MathUtil::NegativeInfinity, MathUtil::NegativeInfinity, MathUtil::NegativeInfinity};

@@ -10,7 +10,7 @@ float Vector4::Distance(const Vector4& a, const Vector4& b) {
 }
 
 Vector4 Vector4::Lerp(const Vector4& a, const Vector4& b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+    return LerpUnclamped(a, b, MathUtil::Clamp01(t));
 }
 
 Vector4 Vector4::LerpUnclamped(const Vector4& a, const Vector4& b, float t) {
@@ -33,9 +33,11 @@ Vector4 Vector4::Project(const Vector4& a, const Vector4& b) {
 }
 
 Vector4 Vector4::Min(const Vector4& a, const Vector4& b) {
-    return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z), Mathf::Min(a.w, b.w)};
+    return {MathUtil::Min(a.x, b.x), MathUtil::Min(a.y, b.y), MathUtil::Min(a.z, b.z),
+            MathUtil::Min(a.w, b.w)};
 }
 
 Vector4 Vector4::Max(const Vector4& a, const Vector4& b) {
-    return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z), Mathf::Max(a.w, b.w)};
+    return {MathUtil::Max(a.x, b.x), MathUtil::Max(a.y, b.y), MathUtil::Max(a.z, b.z),
+            MathUtil::Max(a.w, b.w)};
 }

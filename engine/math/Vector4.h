@@ -1,10 +1,10 @@
 // Four-component float vector (shader parameters, homogeneous points).
-// Depends on Mathf, Vector2 and Vector3.
+// Depends on MathUtil, Vector2 and Vector3.
 #pragma once
 
 #include <cmath>
 
-#include "engine/math/Mathf.h"
+#include "engine/math/MathUtil.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 

@@ -62,7 +62,7 @@ bool NavGrid::Blocked(float x, float y, float z) const {
     Vector3 center{x, y + settings.stepHeight + h * 0.5f, z};
     Vector3 half{settings.agentRadius, h * 0.5f, settings.agentRadius};
     for (Collider* c : Physics::OverlapBox(center, half, Quaternion::identity, Physics::AllLayers,
-                                           QueryTriggerInteraction::Ignore)) {
+                                           TriggerHits::Ignore)) {
         Rigidbody* rb = c->attachedRigidbody();
         if (!rb || rb->isKinematic()) return true;
     }

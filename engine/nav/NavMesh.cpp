@@ -1,6 +1,6 @@
 #include "engine/nav/NavMesh.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/MathUtil.h"
 #include "engine/nav/NavSystem.h"
 
 using engine::detail::NavSystem;
@@ -36,7 +36,7 @@ bool NavMesh::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, flo
     int area = 0;
     if (!NavSystem::Get().grid().Sample(sourcePosition, maxDistance, areaMask, found, area)) {
         hit.position = Vector3::positiveInfinity;
-        hit.distance = Mathf::Infinity;
+        hit.distance = MathUtil::Infinity;
         return false;
     }
     hit.position = found;

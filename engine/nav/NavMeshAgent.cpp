@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/math/Mathf.h"
+#include "engine/math/MathUtil.h"
 #include "engine/math/Quaternion.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavSystem.h"
@@ -121,7 +121,7 @@ void NavMeshAgent::Tick(float dt) {
     // Brake so as to stop at the stopping distance: v <= sqrt(2 a d).
     float braking = std::sqrt(2.0f * acceleration_ * std::max(0.0f, remaining - stoppingDistance_));
     float current =
-        Mathf::MoveTowards(velocity_.magnitude(), std::min(speed_, braking), acceleration_ * dt);
+        MathUtil::MoveTowards(velocity_.magnitude(), std::min(speed_, braking), acceleration_ * dt);
     float travel = current * dt;
     bool arrived = remaining - travel <= stoppingDistance_ + 1e-4f;
     if (arrived) travel = std::max(0.0f, remaining - stoppingDistance_);

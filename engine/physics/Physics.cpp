@@ -25,7 +25,7 @@ bool ValidLayer(int layer) {
 }
 
 bool Closest(const ShapeDesc* shape, const Pose& start, const Vector3& direction,
-             RaycastHit& hitInfo, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+             RaycastHit& hitInfo, float maxDistance, int layerMask, TriggerHits q) {
     hitInfo = RaycastHit{};
     PhysicsSystem& s = Sys();
     ShapeHit hit;
@@ -39,7 +39,7 @@ bool Closest(const ShapeDesc* shape, const Pose& start, const Vector3& direction
 
 // Runs the all-hits form into the system's scratch buffer.
 std::vector<ShapeHit>& AllHits(const ShapeDesc* shape, const Pose& start, const Vector3& direction,
-                               float maxDistance, int layerMask, QueryTriggerInteraction q) {
+                               float maxDistance, int layerMask, TriggerHits q) {
     PhysicsSystem& s = Sys();
     s.hits.clear();
     if (shape) {
@@ -52,7 +52,7 @@ std::vector<ShapeHit>& AllHits(const ShapeDesc* shape, const Pose& start, const 
 }
 
 std::vector<RaycastHit> All(const ShapeDesc* shape, const Pose& start, const Vector3& direction,
-                            float maxDistance, int layerMask, QueryTriggerInteraction q) {
+                            float maxDistance, int layerMask, TriggerHits q) {
     std::vector<ShapeHit>& hits = AllHits(shape, start, direction, maxDistance, layerMask, q);
     std::vector<RaycastHit> out;
     out.reserve(hits.size());
@@ -61,8 +61,7 @@ std::vector<RaycastHit> All(const ShapeDesc* shape, const Pose& start, const Vec
 }
 
 int NonAlloc(const ShapeDesc* shape, const Pose& start, const Vector3& direction,
-             std::span<RaycastHit> results, float maxDistance, int layerMask,
-             QueryTriggerInteraction q) {
+             std::span<RaycastHit> results, float maxDistance, int layerMask, TriggerHits q) {
     std::vector<ShapeHit>& hits = AllHits(shape, start, direction, maxDistance, layerMask, q);
     size_t n = std::min(hits.size(), results.size());
     for (size_t i = 0; i < n; ++i) results[i] = Sys().ToHit(hits[i]);
@@ -81,7 +80,7 @@ ShapeDesc CapsuleBetween(const Vector3& p1, const Vector3& p2, float radius, Pos
 
 // The shapes overlapping `shape` at `pose`, in the system's reused list.
 std::vector<PhysicsShape*>& OverlapShapes(const ShapeDesc& shape, const Pose& pose, int layerMask,
-                                          QueryTriggerInteraction q) {
+                                          TriggerHits q) {
     PhysicsSystem& s = Sys();
     s.shapes.clear();
     s.world().Overlap(shape, pose, s.Filter(layerMask, q), s.shapes);
@@ -93,7 +92,7 @@ Collider* ColliderOf(PhysicsShape* shape) {
 }
 
 std::vector<Collider*> Overlaps(const ShapeDesc& shape, const Pose& pose, int layerMask,
-                                QueryTriggerInteraction q) {
+                                TriggerHits q) {
     const std::vector<PhysicsShape*>& shapes = OverlapShapes(shape, pose, layerMask, q);
     std::vector<Collider*> out;
     out.reserve(shapes.size());
@@ -131,38 +130,36 @@ void Physics::SyncTransforms() {
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                      int layerMask, QueryTriggerInteraction q) {
+                      int layerMask, TriggerHits q) {
     RaycastHit hit;
     return Raycast(origin, direction, hit, maxDistance, layerMask, q);
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hitInfo,
-                      float maxDistance, int layerMask, QueryTriggerInteraction q) {
+                      float maxDistance, int layerMask, TriggerHits q) {
     return Closest(nullptr, {origin, Quaternion::identity}, direction, hitInfo, maxDistance,
                    layerMask, q);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
-                                            float maxDistance, int layerMask,
-                                            QueryTriggerInteraction q) {
+                                            float maxDistance, int layerMask, TriggerHits q) {
     return All(nullptr, {origin, Quaternion::identity}, direction, maxDistance, layerMask, q);
 }
 
 int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction,
                              std::span<RaycastHit> results, float maxDistance, int layerMask,
-                             QueryTriggerInteraction q) {
+                             TriggerHits q) {
     return NonAlloc(nullptr, {origin, Quaternion::identity}, direction, results, maxDistance,
                     layerMask, q);
 }
 
-bool Physics::Linecast(const Vector3& start, const Vector3& end, int layerMask,
-                       QueryTriggerInteraction q) {
+bool Physics::Linecast(const Vector3& start, const Vector3& end, int layerMask, TriggerHits q) {
     RaycastHit hit;
     return Linecast(start, end, hit, layerMask, q);
 }
 
 bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hitInfo, int layerMask,
-                       QueryTriggerInteraction q) {
+                       TriggerHits q) {
     Vector3 d = end - start;
     float length = d.magnitude();
     if (length <= 0.0f) {
@@ -173,8 +170,7 @@ bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit
 }
 
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
-                         RaycastHit& hitInfo, float maxDistance, int layerMask,
-                         QueryTriggerInteraction q) {
+                         RaycastHit& hitInfo, float maxDistance, int layerMask, TriggerHits q) {
     ShapeDesc shape = ShapeDesc::Sphere(radius);
     return Closest(&shape, {origin, Quaternion::identity}, direction, hitInfo, maxDistance,
                    layerMask, q);
@@ -182,14 +178,14 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
 
 std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radius,
                                                const Vector3& direction, float maxDistance,
-                                               int layerMask, QueryTriggerInteraction q) {
+                                               int layerMask, TriggerHits q) {
     ShapeDesc shape = ShapeDesc::Sphere(radius);
     return All(&shape, {origin, Quaternion::identity}, direction, maxDistance, layerMask, q);
 }
 
 int Physics::SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
                                 std::span<RaycastHit> results, float maxDistance, int layerMask,
-                                QueryTriggerInteraction q) {
+                                TriggerHits q) {
     ShapeDesc shape = ShapeDesc::Sphere(radius);
     return NonAlloc(&shape, {origin, Quaternion::identity}, direction, results, maxDistance,
                     layerMask, q);
@@ -197,14 +193,14 @@ int Physics::SphereCastNonAlloc(const Vector3& origin, float radius, const Vecto
 
 bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
                           const Vector3& direction, float maxDistance, int layerMask,
-                          QueryTriggerInteraction q) {
+                          TriggerHits q) {
     RaycastHit hit;
     return CapsuleCast(point1, point2, radius, direction, hit, maxDistance, layerMask, q);
 }
 
 bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
                           const Vector3& direction, RaycastHit& hitInfo, float maxDistance,
-                          int layerMask, QueryTriggerInteraction q) {
+                          int layerMask, TriggerHits q) {
     Pose pose;
     ShapeDesc shape = CapsuleBetween(point1, point2, radius, pose);
     return Closest(&shape, pose, direction, hitInfo, maxDistance, layerMask, q);
@@ -212,8 +208,7 @@ bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float ra
 
 std::vector<RaycastHit> Physics::CapsuleCastAll(const Vector3& point1, const Vector3& point2,
                                                 float radius, const Vector3& direction,
-                                                float maxDistance, int layerMask,
-                                                QueryTriggerInteraction q) {
+                                                float maxDistance, int layerMask, TriggerHits q) {
     Pose pose;
     ShapeDesc shape = CapsuleBetween(point1, point2, radius, pose);
     return All(&shape, pose, direction, maxDistance, layerMask, q);
@@ -221,7 +216,7 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(const Vector3& point1, const Vec
 
 int Physics::CapsuleCastNonAlloc(const Vector3& point1, const Vector3& point2, float radius,
                                  const Vector3& direction, std::span<RaycastHit> results,
-                                 float maxDistance, int layerMask, QueryTriggerInteraction q) {
+                                 float maxDistance, int layerMask, TriggerHits q) {
     Pose pose;
     ShapeDesc shape = CapsuleBetween(point1, point2, radius, pose);
     return NonAlloc(&shape, pose, direction, results, maxDistance, layerMask, q);
@@ -229,22 +224,21 @@ int Physics::CapsuleCastNonAlloc(const Vector3& point1, const Vector3& point2, f
 
 bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
                       const Quaternion& orientation, float maxDistance, int layerMask,
-                      QueryTriggerInteraction q) {
+                      TriggerHits q) {
     RaycastHit hit;
     return BoxCast(center, halfExtents, direction, hit, orientation, maxDistance, layerMask, q);
 }
 
 bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
                       RaycastHit& hitInfo, const Quaternion& orientation, float maxDistance,
-                      int layerMask, QueryTriggerInteraction q) {
+                      int layerMask, TriggerHits q) {
     ShapeDesc shape = ShapeDesc::Box(halfExtents);
     return Closest(&shape, {center, orientation}, direction, hitInfo, maxDistance, layerMask, q);
 }
 
 std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3& halfExtents,
                                             const Vector3& direction, const Quaternion& orientation,
-                                            float maxDistance, int layerMask,
-                                            QueryTriggerInteraction q) {
+                                            float maxDistance, int layerMask, TriggerHits q) {
     ShapeDesc shape = ShapeDesc::Box(halfExtents);
     return All(&shape, {center, orientation}, direction, maxDistance, layerMask, q);
 }
@@ -252,19 +246,18 @@ std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3
 int Physics::BoxCastNonAlloc(const Vector3& center, const Vector3& halfExtents,
                              const Vector3& direction, std::span<RaycastHit> results,
                              const Quaternion& orientation, float maxDistance, int layerMask,
-                             QueryTriggerInteraction q) {
+                             TriggerHits q) {
     ShapeDesc shape = ShapeDesc::Box(halfExtents);
     return NonAlloc(&shape, {center, orientation}, direction, results, maxDistance, layerMask, q);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask,
-                                              QueryTriggerInteraction q) {
+                                              TriggerHits q) {
     return Overlaps(ShapeDesc::Sphere(radius), {position, Quaternion::identity}, layerMask, q);
 }
 
 int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius,
-                                   std::span<Collider*> results, int layerMask,
-                                   QueryTriggerInteraction q) {
+                                   std::span<Collider*> results, int layerMask, TriggerHits q) {
     const std::vector<PhysicsShape*>& shapes =
         OverlapShapes(ShapeDesc::Sphere(radius), {position, Quaternion::identity}, layerMask, q);
     size_t n = std::min(shapes.size(), results.size());
@@ -274,12 +267,11 @@ int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius,
 
 std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                            const Quaternion& orientation, int layerMask,
-                                           QueryTriggerInteraction q) {
+                                           TriggerHits q) {
     return Overlaps(ShapeDesc::Box(halfExtents), {center, orientation}, layerMask, q);
 }
 
-bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask,
-                          QueryTriggerInteraction q) {
+bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask, TriggerHits q) {
     PhysicsSystem& s = Sys();
     return s.world().CheckOverlap(ShapeDesc::Sphere(radius), {position, Quaternion::identity},
                                   s.Filter(layerMask, q));

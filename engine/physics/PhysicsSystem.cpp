@@ -12,7 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/runtime/Transform.h"
 #include "engine/system/Debug.h"
 #include "engine/system/Guarded.h"
@@ -77,10 +77,9 @@ PhysicsSystem* PhysicsSystem::Existing() {
     return g_system && !g_system->shutDown_ ? g_system.get() : nullptr;
 }
 
-QueryFilter PhysicsSystem::Filter(int layerMask, QueryTriggerInteraction q) const {
-    bool triggers = q == QueryTriggerInteraction::Collide
-                        ? true
-                        : (q == QueryTriggerInteraction::Ignore ? false : queriesHitTriggers);
+QueryFilter PhysicsSystem::Filter(int layerMask, TriggerHits q) const {
+    bool triggers =
+        q == TriggerHits::Collide ? true : (q == TriggerHits::Ignore ? false : queriesHitTriggers);
     return {layerMask, triggers};
 }
 
@@ -313,7 +312,7 @@ void DeliverSide(const ContactEvent& e, Collider* self, Collider* other, void* s
         }
     }
     for (GameObject* g : targets) {
-        for (MonoBehaviour* m : g->GetComponents<MonoBehaviour>()) {
+        for (ScriptComponent* m : g->GetComponents<ScriptComponent>()) {
             switch (e.phase) {
                 case ContactPhase::Enter:
                     if (e.trigger) {

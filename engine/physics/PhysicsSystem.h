@@ -13,7 +13,7 @@
 class Collider;
 class Rigidbody;
 class Transform;
-enum class QueryTriggerInteraction;
+enum class TriggerHits;
 struct RaycastHit;
 
 namespace engine::detail {
@@ -27,7 +27,7 @@ public:
 
     PhysicsWorld& world() { return world_; }
     bool queriesHitTriggers = true;
-    QueryFilter Filter(int layerMask, QueryTriggerInteraction q) const;
+    QueryFilter Filter(int layerMask, TriggerHits q) const;
     // The public hit for a world hit.
     RaycastHit ToHit(const ShapeHit& hit) const;
 

@@ -4,7 +4,7 @@
 //
 // A class lists its named methods in a static member function, run once when the class is
 // first registered (by AddComponent<T>, or explicitly by ClassRegistry::Register<T>()):
-//   class Spawner : public MonoBehaviour {
+//   class Spawner : public ScriptComponent {
 //   public:
 //       static void DefineClass(ClassDefinition<Spawner>& c) {
 //           c.FullName("PirelLib.Scripts.Spawner").ExecutionOrder(-10);

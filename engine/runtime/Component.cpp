@@ -30,11 +30,11 @@ bool Component::CompareTag(std::string_view value) const {
     return tag() == value;
 }
 
-void Component::SendMessage(std::string_view methodName, SendMessageOptions options) const {
+void Component::SendMessage(std::string_view methodName, MessageReceiver options) const {
     gameObject_->SendMessage(methodName, options);
 }
 
 void Component::SendMessage(std::string_view methodName, std::any value,
-                            SendMessageOptions options) const {
+                            MessageReceiver options) const {
     gameObject_->SendMessage(methodName, std::move(value), options);
 }

@@ -13,7 +13,7 @@
 
 class ClassInfo;
 
-enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
+enum class MessageReceiver { RequireReceiver, DontRequireReceiver };
 
 namespace engine::detail {
 // Lifecycle bookkeeping of one component; only the engine's world reads and writes it.
@@ -22,7 +22,7 @@ struct ComponentState {
     std::uint64_t seq = 0;           // creation order, the tie-break of the execution order
     bool awoken = false;             // Awake has run
     bool enabledActive = false;      // OnEnable delivered and not yet OnDisable
-    bool started = false;            // Start has run (MonoBehaviour)
+    bool started = false;            // Start has run (ScriptComponent)
     bool startQueued = false;        // waiting in the start list
     bool pendingCreation = false;    // added while creation is deferred
     bool destroyQueued = false;      // Destroy requested, not yet performed
@@ -73,9 +73,9 @@ public:
 
     // Calls the named method (see ClassRegistry) on every component of this object.
     void SendMessage(std::string_view methodName,
-                     SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+                     MessageReceiver options = MessageReceiver::RequireReceiver) const;
     void SendMessage(std::string_view methodName, std::any value,
-                     SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+                     MessageReceiver options = MessageReceiver::RequireReceiver) const;
 
     // For Behaviour: the enabled flag. Other components are always enabled.
     virtual bool EnabledFlag() const { return true; }

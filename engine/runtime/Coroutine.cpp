@@ -3,16 +3,16 @@
 
 #include "engine/runtime/detail/World.h"
 
-using engine::detail::Routine;
+using engine::detail::RoutineState;
 using engine::detail::World;
 
 namespace {
-Routine& Of(RoutineHandle h) {
+RoutineState& Of(RoutineHandle h) {
     return *h.promise().routine;
 }
 }  // namespace
 
-void IEnumerator::promise_type::unhandled_exception() noexcept {
+void Routine::promise_type::unhandled_exception() noexcept {
     std::string what = "unknown exception";
     try {
         throw;
@@ -26,7 +26,7 @@ void IEnumerator::promise_type::unhandled_exception() noexcept {
     if (routine) routine->failed = true;
 }
 
-IEnumerator& IEnumerator::operator=(IEnumerator&& other) noexcept {
+Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
         if (handle_) handle_.destroy();
         handle_ = other.handle_;
@@ -35,16 +35,16 @@ IEnumerator& IEnumerator::operator=(IEnumerator&& other) noexcept {
     return *this;
 }
 
-IEnumerator::~IEnumerator() {
+Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-void IEnumerator::Awaiter::await_suspend(Handle parent) {
-    Routine& r = Of(parent);
+void Routine::Awaiter::await_suspend(Handle parent) {
+    RoutineState& r = Of(parent);
     child.promise().routine = &r;
     r.stack.push_back(child);
     child = {};
-    r.wait = Routine::Wait::Nested;
+    r.wait = RoutineState::Wait::Nested;
 }
 
 bool Coroutine::isRunning() const {
@@ -52,24 +52,24 @@ bool Coroutine::isRunning() const {
 }
 
 void Coroutine::await_suspend(RoutineHandle h) const {
-    Routine& r = Of(h);
-    r.wait = Routine::Wait::Other;
+    RoutineState& r = Of(h);
+    r.wait = RoutineState::Wait::Other;
     r.awaited = routine_;
 }
 
 void NextFrame::await_suspend(RoutineHandle h) const {
-    Of(h).wait = Routine::Wait::NextFrame;
+    Of(h).wait = RoutineState::Wait::NextFrame;
 }
 
 void WaitForSeconds::await_suspend(RoutineHandle h) const {
-    Routine& r = Of(h);
-    r.wait = Routine::Wait::Seconds;
+    RoutineState& r = Of(h);
+    r.wait = RoutineState::Wait::Seconds;
     r.until = World::Get().time.time + seconds;
 }
 
-void WaitForSecondsRealtime::await_suspend(RoutineHandle h) const {
-    Routine& r = Of(h);
-    r.wait = Routine::Wait::Realtime;
+void WaitForRealSeconds::await_suspend(RoutineHandle h) const {
+    RoutineState& r = Of(h);
+    r.wait = RoutineState::Wait::Realtime;
     r.until = World::Get().time.realtime + seconds;
 }
 
@@ -77,8 +77,8 @@ bool WaitUntil::await_ready() const {
     return predicate_ && predicate_();
 }
 void WaitUntil::await_suspend(RoutineHandle h) const {
-    Routine& r = Of(h);
-    r.wait = Routine::Wait::Until;
+    RoutineState& r = Of(h);
+    r.wait = RoutineState::Wait::Until;
     r.predicate = &predicate_;
 }
 
@@ -86,29 +86,29 @@ bool WaitWhile::await_ready() const {
     return !predicate_ || !predicate_();
 }
 void WaitWhile::await_suspend(RoutineHandle h) const {
-    Routine& r = Of(h);
-    r.wait = Routine::Wait::While;
+    RoutineState& r = Of(h);
+    r.wait = RoutineState::Wait::While;
     r.predicate = &predicate_;
 }
 
 void WaitForEndOfFrame::await_suspend(RoutineHandle h) const {
-    Of(h).wait = Routine::Wait::EndOfFrame;
+    Of(h).wait = RoutineState::Wait::EndOfFrame;
 }
 
 void WaitForFixedUpdate::await_suspend(RoutineHandle h) const {
-    Of(h).wait = Routine::Wait::Fixed;
+    Of(h).wait = RoutineState::Wait::Fixed;
 }
 
 namespace engine::detail {
 
-Coroutine World::StartRoutine(MonoBehaviour& host, IEnumerator routine) {
+Coroutine World::StartRoutine(ScriptComponent& host, Routine routine) {
     if (!routine) return {};
     if (host.state_.dying || !host.gameObject()->activeInHierarchy()) {
         Debug::LogError("Coroutine couldn't be started because the game object '{}' is inactive!",
                         host.name());
         return {};
     }
-    auto r = std::make_shared<Routine>();
+    auto r = std::make_shared<RoutineState>();
     r->host = &host;
     RoutineHandle h = routine.release();
     h.promise().routine = r.get();
@@ -124,11 +124,11 @@ Coroutine World::StartRoutine(MonoBehaviour& host, IEnumerator routine) {
     return Coroutine(r);
 }
 
-void World::Resume(const std::shared_ptr<Routine>& r) {
+void World::Resume(const std::shared_ptr<RoutineState>& r) {
     r->running = true;
     while (!r->stopped && !r->failed) {
         RoutineHandle h = r->stack.back();
-        r->wait = Routine::Wait::None;
+        r->wait = RoutineState::Wait::None;
         r->predicate = nullptr;
         r->awaited.reset();
         h.resume();
@@ -143,18 +143,18 @@ void World::Resume(const std::shared_ptr<Routine>& r) {
             }
             continue;  // the awaiting routine goes on at once
         }
-        if (r->wait != Routine::Wait::Nested) break;
+        if (r->wait != RoutineState::Wait::Nested) break;
     }
     r->running = false;
     if ((r->stopped || r->failed) && !r->finished) Kill(*r);
 }
 
-void World::Park(const std::shared_ptr<Routine>& r) {
+void World::Park(const std::shared_ptr<RoutineState>& r) {
     switch (r->wait) {
-        case Routine::Wait::Fixed:
+        case RoutineState::Wait::Fixed:
             fixedRoutines.push_back(r);
             break;
-        case Routine::Wait::EndOfFrame:
+        case RoutineState::Wait::EndOfFrame:
             endRoutines.push_back(r);
             break;
         default:
@@ -163,7 +163,7 @@ void World::Park(const std::shared_ptr<Routine>& r) {
     }
 }
 
-void World::Kill(Routine& r) {
+void World::Kill(RoutineState& r) {
     if (r.finished) return;
     r.finished = true;
     // Innermost first: each frame's locals are destroyed before its caller's.
@@ -175,7 +175,7 @@ void World::Kill(Routine& r) {
     --r.host->state_.routines;
 }
 
-void World::Stop(const std::shared_ptr<Routine>& r) {
+void World::Stop(const std::shared_ptr<RoutineState>& r) {
     if (!r || r->finished) return;
     if (r->running) {
         r->stopped = true;  // ends at its next suspension
@@ -184,18 +184,18 @@ void World::Stop(const std::shared_ptr<Routine>& r) {
     }
 }
 
-void World::StopRoutinesOf(MonoBehaviour& host) {
+void World::StopRoutinesOf(ScriptComponent& host) {
     if (host.state_.routines <= 0) return;
     const std::size_t n = allRoutines.size();
     for (std::size_t i = 0; i < n && host.state_.routines > 0; ++i) {
-        std::shared_ptr<Routine> r = allRoutines[i];
+        std::shared_ptr<RoutineState> r = allRoutines[i];
         if (r->host == &host) Stop(r);
     }
 }
 
-void World::RunRoutines(std::vector<std::shared_ptr<Routine>>& bucket) {
+void World::RunRoutines(std::vector<std::shared_ptr<RoutineState>>& bucket) {
     if (bucket.empty()) return;
-    std::vector<std::shared_ptr<Routine>> list = std::move(bucket);
+    std::vector<std::shared_ptr<RoutineState>> list = std::move(bucket);
     bucket.clear();
     const double now = time.time + kTimeEpsilon;
     const double real = time.realtime + kTimeEpsilon;
@@ -204,19 +204,19 @@ void World::RunRoutines(std::vector<std::shared_ptr<Routine>>& bucket) {
         bool ready = false;
         try {
             switch (r->wait) {
-                case Routine::Wait::Seconds:
+                case RoutineState::Wait::Seconds:
                     ready = r->until <= now;
                     break;
-                case Routine::Wait::Realtime:
+                case RoutineState::Wait::Realtime:
                     ready = r->until <= real;
                     break;
-                case Routine::Wait::Until:
+                case RoutineState::Wait::Until:
                     ready = (*r->predicate)();
                     break;
-                case Routine::Wait::While:
+                case RoutineState::Wait::While:
                     ready = !(*r->predicate)();
                     break;
-                case Routine::Wait::Other:
+                case RoutineState::Wait::Other:
                     ready = !r->awaited || r->awaited->finished;
                     break;
                 default:

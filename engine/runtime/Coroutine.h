@@ -1,9 +1,9 @@
-// Routines: C++20 coroutines hosted by a MonoBehaviour. A routine is a function returning
-// IEnumerator that suspends with `co_await` on one of the waits below; the host starts it with
+// Routines: C++20 coroutines hosted by a ScriptComponent. A routine is a function returning
+// Routine that suspends with `co_await` on one of the waits below; the host starts it with
 // StartCoroutine, which runs its first step at once, up to the first wait.
 //   co_await NextFrame{};                  resume in the next frame's routine step
 //   co_await WaitForSeconds(s);            s seconds of scaled time (at least one frame, even 0)
-//   co_await WaitForSecondsRealtime(s);    s seconds of real time (runs at time scale 0)
+//   co_await WaitForRealSeconds(s);    s seconds of real time (runs at time scale 0)
 //   co_await WaitUntil(pred) / WaitWhile(pred);  checked now, then once per routine step
 //   co_await WaitForEndOfFrame{};          after the frame's late updates
 //   co_await WaitForFixedUpdate{};         after the next fixed step
@@ -17,15 +17,15 @@
 #include <memory>
 
 namespace engine::detail {
-struct Routine;
+struct RoutineState;
 }
 
-class IEnumerator {
+class Routine {
 public:
     struct promise_type {
-        engine::detail::Routine* routine = nullptr;
-        IEnumerator get_return_object() {
-            return IEnumerator(std::coroutine_handle<promise_type>::from_promise(*this));
+        engine::detail::RoutineState* routine = nullptr;
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -35,12 +35,12 @@ public:
     };
     using Handle = std::coroutine_handle<promise_type>;
 
-    IEnumerator() = default;
-    IEnumerator(IEnumerator&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
-    IEnumerator& operator=(IEnumerator&& other) noexcept;
-    IEnumerator(const IEnumerator&) = delete;
-    IEnumerator& operator=(const IEnumerator&) = delete;
-    ~IEnumerator();
+    Routine() = default;
+    Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
 
     explicit operator bool() const { return static_cast<bool>(handle_); }
     // Hands the coroutine over (to the scheduler); this object becomes empty.
@@ -60,11 +60,11 @@ public:
     Awaiter operator co_await() && { return Awaiter{release()}; }
 
 private:
-    explicit IEnumerator(Handle h) : handle_(h) {}
+    explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };
 
-using RoutineHandle = IEnumerator::Handle;
+using RoutineHandle = Routine::Handle;
 
 // The handle StartCoroutine returns. Empty when nothing was started; copies name the same
 // routine. Awaiting it waits until that routine has ended (at once when it already has).
@@ -82,11 +82,11 @@ public:
     void await_resume() const noexcept {}
 
     // Internal.
-    explicit Coroutine(std::shared_ptr<engine::detail::Routine> r) : routine_(std::move(r)) {}
-    const std::shared_ptr<engine::detail::Routine>& routine() const { return routine_; }
+    explicit Coroutine(std::shared_ptr<engine::detail::RoutineState> r) : routine_(std::move(r)) {}
+    const std::shared_ptr<engine::detail::RoutineState>& routine() const { return routine_; }
 
 private:
-    std::shared_ptr<engine::detail::Routine> routine_;
+    std::shared_ptr<engine::detail::RoutineState> routine_;
 };
 
 struct NextFrame {
@@ -103,9 +103,9 @@ struct WaitForSeconds {
     void await_resume() const noexcept {}
 };
 
-struct WaitForSecondsRealtime {
+struct WaitForRealSeconds {
     float seconds;
-    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+    explicit WaitForRealSeconds(float s) : seconds(s) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(RoutineHandle h) const;
     void await_resume() const noexcept {}

@@ -9,7 +9,7 @@
 #include "engine/runtime/detail/World.h"
 #include "engine/system/Application.h"
 #include "engine/system/Guarded.h"
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 #include "engine/system/Trace.h"
 
 using engine::detail::World;
@@ -32,7 +32,7 @@ void Engine::Boot(const EngineOptions& options) {
     }
     g_paused = false;
     World::current = new World(options);
-    PlayerPrefs::Configure(options.preferencesPath);
+    Preferences::Configure(options.preferencesPath);
     Application::SetQuitHandler([](int) { Engine::Quit(); });
 }
 
@@ -166,13 +166,13 @@ namespace engine::detail {
 
 void World::RunStarts() {
     if (startQueue.empty()) return;
-    std::vector<MonoBehaviour*> queue = std::move(startQueue);
+    std::vector<ScriptComponent*> queue = std::move(startQueue);
     startQueue.clear();
-    std::stable_sort(queue.begin(), queue.end(), [](MonoBehaviour* a, MonoBehaviour* b) {
+    std::stable_sort(queue.begin(), queue.end(), [](ScriptComponent* a, ScriptComponent* b) {
         int oa = OrderOf(*a), ob = OrderOf(*b);
         return oa != ob ? oa < ob : a->state_.seq < b->state_.seq;
     });
-    for (MonoBehaviour* m : queue) {
+    for (ScriptComponent* m : queue) {
         auto& s = m->state_;
         s.startQueued = false;
         if (s.dying || s.started || !s.enabledActive) continue;
@@ -181,7 +181,7 @@ void World::RunStarts() {
     }
 }
 
-void World::RunPhase(DispatchList& list, void (MonoBehaviour::*callback)(), const char* name) {
+void World::RunPhase(DispatchList& list, void (ScriptComponent::*callback)(), const char* name) {
     if (executionOrderChanged) {
         updateList.unsorted = fixedList.unsorted = lateList.unsorted = true;
         executionOrderChanged = false;
@@ -189,7 +189,7 @@ void World::RunPhase(DispatchList& list, void (MonoBehaviour::*callback)(), cons
     list.Prepare();
     const std::size_t n = list.items.size();
     for (std::size_t i = 0; i < n; ++i) {
-        MonoBehaviour* m = list.items[i];
+        ScriptComponent* m = list.items[i];
         const auto& s = m->state_;
         if (!s.enabledActive || !s.started || s.dying || (s.empty & list.bit)) continue;
         Guard(*m, name, [m, callback] { (m->*callback)(); });
@@ -233,7 +233,7 @@ void World::RunFrame() {
             t.fixedUnscaledTime = t.unscaledTime;
             t.inFixedStep = true;
             RunStarts();
-            RunPhase(fixedList, &MonoBehaviour::FixedUpdate, "FixedUpdate");
+            RunPhase(fixedList, &ScriptComponent::FixedUpdate, "FixedUpdate");
             auto mods = modules;
             for (EngineModule* m : mods)
                 RunGuarded("EngineModule::FixedStep", [&] { m->FixedStep(t.fixedDeltaTime); });
@@ -250,7 +250,7 @@ void World::RunFrame() {
             RunGuarded("EngineModule::DeliverInput", [&] { m->DeliverInput(); });
     }
     RunStarts();
-    RunPhase(updateList, &MonoBehaviour::Update, "Update");
+    RunPhase(updateList, &ScriptComponent::Update, "Update");
     RunInvokes();
     AdvanceAsyncLoads();
     RunRoutines(frameRoutines);
@@ -258,7 +258,7 @@ void World::RunFrame() {
         auto mods = modules;
         for (EngineModule* m : mods) RunGuarded("EngineModule::Update", [&] { m->Update(); });
     }
-    RunPhase(lateList, &MonoBehaviour::LateUpdate, "LateUpdate");
+    RunPhase(lateList, &ScriptComponent::LateUpdate, "LateUpdate");
     {
         auto mods = modules;
         for (EngineModule* m : mods)

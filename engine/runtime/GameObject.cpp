@@ -71,17 +71,17 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const ClassI
     return World::Get().Attach(*this, std::move(component), cls);
 }
 
-void GameObject::SendMessage(std::string_view methodName, SendMessageOptions options) const {
+void GameObject::SendMessage(std::string_view methodName, MessageReceiver options) const {
     SendMessageImpl(methodName, nullptr, options);
 }
 
 void GameObject::SendMessage(std::string_view methodName, std::any value,
-                             SendMessageOptions options) const {
+                             MessageReceiver options) const {
     SendMessageImpl(methodName, &value, options);
 }
 
 void GameObject::SendMessageImpl(std::string_view methodName, const std::any* value,
-                                 SendMessageOptions options) const {
+                                 MessageReceiver options) const {
     if (!activeInHierarchy()) return;
     bool received = false;
     std::vector<Ref<Component>> targets;
@@ -93,7 +93,7 @@ void GameObject::SendMessageImpl(std::string_view methodName, const std::any* va
         received = true;
         World::Get().Guard(*c, m->name.c_str(), [&] { m->call(*c, value); });
     }
-    if (!received && options == SendMessageOptions::RequireReceiver)
+    if (!received && options == MessageReceiver::RequireReceiver)
         Debug::LogError("SendMessage {} has no receiver!", methodName);
 }
 

@@ -69,9 +69,9 @@ public:
     Component* GetComponentAt(int index) const;
 
     void SendMessage(std::string_view methodName,
-                     SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+                     MessageReceiver options = MessageReceiver::RequireReceiver) const;
     void SendMessage(std::string_view methodName, std::any value,
-                     SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+                     MessageReceiver options = MessageReceiver::RequireReceiver) const;
 
     // Internal: hierarchy access for the engine.
     GameObject* parentObject() const { return parent_; }
@@ -84,7 +84,7 @@ private:
     explicit GameObject(std::string name);
     Component* Attach(std::unique_ptr<Component> component, const ClassInfo& cls);
     void SendMessageImpl(std::string_view methodName, const std::any* value,
-                         SendMessageOptions options) const;
+                         MessageReceiver options) const;
     template <class T>
     void CollectInChildren(bool includeInactive, std::vector<T*>& out, bool firstOnly) const;
 

@@ -4,8 +4,8 @@
 
 using engine::detail::World;
 
-void ScriptableObject::Adopt(std::unique_ptr<ScriptableObject> asset) {
-    ScriptableObject* raw = asset.get();
+void DataAsset::Adopt(std::unique_ptr<DataAsset> asset) {
+    DataAsset* raw = asset.get();
     World::Get().looseAssets.push_back(std::move(asset));
     raw->Awake();
     raw->OnEnable();
@@ -42,7 +42,7 @@ Object* Resources::LoadObject(std::string_view path) {
             Debug::LogError("Exception while creating the resource '{}': {}", path, e.what());
             return nullptr;
         }
-        if (auto* asset = dynamic_cast<ScriptableObject*>(entry.instance.get())) {
+        if (auto* asset = dynamic_cast<DataAsset*>(entry.instance.get())) {
             Ref<Object> ref(asset);
             asset->Awake();
             if (ref) asset->OnEnable();

@@ -1,7 +1,7 @@
 // Resources: data assets and object templates registered by path and loaded by path.
 // Load<T> gives none when the path is absent or holds another type. Data assets are created
 // on their first load and shared; templates build a fresh object tree on each Instantiate.
-// Depends on Object and ScriptableObject.
+// Depends on Object and DataAsset.
 #pragma once
 
 #include <functional>
@@ -10,8 +10,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/runtime/DataAsset.h"
 #include "engine/runtime/Object.h"
-#include "engine/runtime/ScriptableObject.h"
 
 // An object template: a function that builds the root of a new object tree and returns it.
 // While it runs, creation and enable are deferred; Instantiate runs them for the whole tree.
@@ -33,7 +33,7 @@ public:
     // fields before its Awake runs.
     template <class T>
     static void RegisterAsset(const std::string& path, std::function<void(T&)> init = {}) {
-        static_assert(std::is_base_of_v<ScriptableObject, T>);
+        static_assert(std::is_base_of_v<DataAsset, T>);
         RegisterFactory(path, [init, path]() -> std::unique_ptr<Object> {
             auto asset = std::make_unique<T>();
             asset->name(LastPart(path));

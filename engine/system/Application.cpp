@@ -18,12 +18,12 @@ std::string DefaultRoot() {
 
 struct AppState {
     std::mutex mutex;
-    RuntimePlatform platform = RuntimePlatform::Android;
+    DevicePlatform platform = DevicePlatform::Android;
     std::string version = "1.0.0";
     std::string identifier = "com.herocity.game";
     std::string productName = "herocity";
     std::string dataPath, persistentPath, cachePath;
-    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    NetworkAccess reachability = NetworkAccess::ReachableViaLocalAreaNetwork;
     std::vector<std::string> openedUrls;
     bool quitRequested = false;
     int exitCode = 0;
@@ -51,25 +51,25 @@ std::string Ensure(const std::string& path) {
 
 }  // namespace
 
-const char* ToString(RuntimePlatform platform) {
+const char* ToString(DevicePlatform platform) {
     switch (platform) {
-        case RuntimePlatform::Android:
+        case DevicePlatform::Android:
             return "Android";
-        case RuntimePlatform::IPhonePlayer:
+        case DevicePlatform::IPhonePlayer:
             return "IPhonePlayer";
-        case RuntimePlatform::LinuxPlayer:
+        case DevicePlatform::LinuxPlayer:
             return "LinuxPlayer";
-        case RuntimePlatform::WindowsPlayer:
+        case DevicePlatform::WindowsPlayer:
             return "WindowsPlayer";
-        case RuntimePlatform::WindowsEditor:
+        case DevicePlatform::WindowsEditor:
             return "WindowsEditor";
-        case RuntimePlatform::LinuxEditor:
+        case DevicePlatform::LinuxEditor:
             return "LinuxEditor";
     }
     return "Unknown";
 }
 
-RuntimePlatform Application::platform() {
+DevicePlatform Application::platform() {
     std::lock_guard lock(A().mutex);
     return A().platform;
 }
@@ -95,7 +95,7 @@ std::string Application::productName() {
 
 bool Application::isMobilePlatform() {
     auto p = platform();
-    return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
+    return p == DevicePlatform::Android || p == DevicePlatform::IPhonePlayer;
 }
 
 std::string Application::dataPath() {
@@ -125,7 +125,7 @@ std::string Application::temporaryCachePath() {
     return Ensure(p);
 }
 
-NetworkReachability Application::internetReachability() {
+NetworkAccess Application::internetReachability() {
     std::lock_guard lock(A().mutex);
     return A().reachability;
 }
@@ -166,7 +166,7 @@ void Application::SetQuitHandler(std::function<void(int)> handler) {
     A().quitHandler = std::move(handler);
 }
 
-void Application::SetPlatform(RuntimePlatform platform) {
+void Application::SetPlatform(DevicePlatform platform) {
     std::lock_guard lock(A().mutex);
     A().platform = platform;
 }
@@ -206,7 +206,7 @@ void Application::SetTemporaryCachePath(const std::string& path) {
     A().cachePath = path;
 }
 
-void Application::SetInternetReachability(NetworkReachability reachability) {
+void Application::SetInternetReachability(NetworkAccess reachability) {
     std::lock_guard lock(A().mutex);
     A().reachability = reachability;
 }
@@ -214,12 +214,12 @@ void Application::SetInternetReachability(NetworkReachability reachability) {
 void Application::Reset() {
     std::lock_guard lock(A().mutex);
     AppState& a = A();
-    a.platform = RuntimePlatform::Android;
+    a.platform = DevicePlatform::Android;
     a.version = "1.0.0";
     a.identifier = "com.herocity.game";
     a.productName = "herocity";
     a.SetRoot(DefaultRoot());
-    a.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    a.reachability = NetworkAccess::ReachableViaLocalAreaNetwork;
     a.openedUrls.clear();
     a.quitRequested = false;
     a.exitCode = 0;

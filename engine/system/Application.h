@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-enum class RuntimePlatform {
+enum class DevicePlatform {
     Android,
     IPhonePlayer,
     LinuxPlayer,
@@ -16,7 +16,7 @@ enum class RuntimePlatform {
     LinuxEditor,
 };
 
-enum class NetworkReachability {
+enum class NetworkAccess {
     NotReachable = 0,
     ReachableViaCarrierDataNetwork = 1,
     ReachableViaLocalAreaNetwork = 2,
@@ -25,7 +25,7 @@ enum class NetworkReachability {
 class Application {
 public:
     // Android unless set otherwise: the game takes its phone paths on the simulated device.
-    static RuntimePlatform platform();
+    static DevicePlatform platform();
     static std::string platformName();  // "Android", "LinuxPlayer", ...
     static std::string version();       // "1.0.0" unless set
     static std::string identifier();    // "com.herocity.game" unless set
@@ -39,7 +39,7 @@ public:
     static std::string persistentDataPath();
     static std::string temporaryCachePath();
 
-    static NetworkReachability internetReachability();
+    static NetworkAccess internetReachability();
 
     // Recorded, never opened.
     static void OpenURL(const std::string& url);
@@ -50,7 +50,7 @@ public:
     static int QuitExitCode();
     static void SetQuitHandler(std::function<void(int exitCode)> handler);
 
-    static void SetPlatform(RuntimePlatform platform);
+    static void SetPlatform(DevicePlatform platform);
     static void SetVersion(const std::string& version);
     static void SetIdentifier(const std::string& identifier);
     static void SetProductName(const std::string& name);
@@ -58,9 +58,9 @@ public:
     static void SetDataPath(const std::string& path);
     static void SetPersistentDataPath(const std::string& path);
     static void SetTemporaryCachePath(const std::string& path);
-    static void SetInternetReachability(NetworkReachability reachability);
+    static void SetInternetReachability(NetworkAccess reachability);
     // Everything back to the defaults; the recorded URLs and quit request are cleared.
     static void Reset();
 };
 
-const char* ToString(RuntimePlatform platform);
+const char* ToString(DevicePlatform platform);

@@ -110,7 +110,7 @@ Vector3 Random::onUnitSphere() {
 
 Quaternion Random::rotation() {
     // Uniform over rotations: three uniforms mapped onto the unit 4-sphere.
-    float u1 = value(), u2 = value() * 2.0f * Mathf::PI, u3 = value() * 2.0f * Mathf::PI;
+    float u1 = value(), u2 = value() * 2.0f * MathUtil::PI, u3 = value() * 2.0f * MathUtil::PI;
     float a = std::sqrt(1.0f - u1), b = std::sqrt(u1);
     return Quaternion{a * std::sin(u2), a * std::cos(u2), b * std::sin(u3), b * std::cos(u3)}
         .normalized();

@@ -126,7 +126,7 @@ void WebRequest::Update() {
 
 void WebRequest::Finish() {
     done_ = true;
-    if (Application::internetReachability() == NetworkReachability::NotReachable) {
+    if (Application::internetReachability() == NetworkAccess::NotReachable) {
         result_ = WebRequestResult::ConnectionError;
         error_ = "Cannot connect to destination host";
         return;

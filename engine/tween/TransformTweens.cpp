@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <random>
 
-#include "engine/math/Mathf.h"
+#include "engine/math/MathUtil.h"
 #include "engine/math/Quaternion.h"
 #include "engine/runtime/Ref.h"
 #include "engine/tween/ObjectTween.h"
@@ -120,7 +120,7 @@ public:
 protected:
     void AdjustStartup(Vector3& start, Vector3& end) override {
         if (mode_ != RotateMode::Fast) return;
-        for (int i = 0; i < 3; ++i) end[i] = start[i] + Mathf::DeltaAngle(start[i], end[i]);
+        for (int i = 0; i < 3; ++i) end[i] = start[i] + MathUtil::DeltaAngle(start[i], end[i]);
     }
 
 private:
@@ -237,7 +237,7 @@ TweenPtr Punch(Transform* t, Channel channel, const Vector3& punch, float durati
     float back = std::clamp(elasticity, 0.0f, 1.0f);
     return OffsetTween(t, channel, duration, snapping, [punch, swings, back](float x) {
         x = std::clamp(x, 0.0f, 1.0f);
-        float s = std::sin(Mathf::PI * swings * x);
+        float s = std::sin(MathUtil::PI * swings * x);
         if (s < 0.0f) s *= back;
         return punch * ((1.0f - x) * s);
     });

@@ -5,7 +5,7 @@
 #include "engine/ui/BoundEvent.h"
 #include "engine/ui/Selectable.h"
 
-class Button final : public Selectable, public IPointerClickHandler {
+class Button final : public Selectable, public PointerClickHandler {
 public:
     using ButtonClickedEvent = BoundEvent<>;
 

@@ -135,10 +135,10 @@ void Canvas::UpdateRect() {
         Transform* ct = cam->transform();
         position = ct->position() + ct->forward() * planeDistance_;
         rotation = ct->rotation();
-        float viewHeight =
-            cam->orthographic()
-                ? 2.0f * cam->orthographicSize()
-                : 2.0f * planeDistance_ * Mathf::Tan(cam->fieldOfView() * 0.5f * Mathf::Deg2Rad);
+        float viewHeight = cam->orthographic()
+                               ? 2.0f * cam->orthographicSize()
+                               : 2.0f * planeDistance_ *
+                                     MathUtil::Tan(cam->fieldOfView() * 0.5f * MathUtil::Deg2Rad);
         scale = size.y > 0.0f ? viewHeight / size.y : 1.0f;
     }
     Transform* t = transform();

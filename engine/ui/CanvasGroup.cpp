@@ -1,10 +1,10 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/MathUtil.h"
 #include "engine/runtime/GameObject.h"
 
 void CanvasGroup::alpha(float value) {
-    alpha_ = Mathf::Clamp01(value);
+    alpha_ = MathUtil::Clamp01(value);
 }
 
 namespace {

@@ -70,8 +70,8 @@ float CanvasScaler::ScaleFactorFor(Vector2 screen) const {
         case ScreenMatchMode::MatchWidthOrHeight:
             break;
     }
-    float t = Mathf::Clamp01(matchWidthOrHeight_);
-    return std::pow(2.0f, Mathf::Lerp(std::log2(sx), std::log2(sy), t));
+    float t = MathUtil::Clamp01(matchWidthOrHeight_);
+    return std::pow(2.0f, MathUtil::Lerp(std::log2(sx), std::log2(sy), t));
 }
 
 void CanvasScaler::Handle() {

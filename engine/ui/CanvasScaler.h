@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 
-class CanvasScaler final : public MonoBehaviour {
+class CanvasScaler final : public ScriptComponent {
 public:
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
     enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };

@@ -6,54 +6,54 @@
 
 #include "engine/ui/PointerEventData.h"
 
-class IEventSystemHandler {
+class EventSystemHandler {
 public:
-    virtual ~IEventSystemHandler() = default;
+    virtual ~EventSystemHandler() = default;
 };
 
-class IPointerEnterHandler : public virtual IEventSystemHandler {
+class PointerEnterHandler : public virtual EventSystemHandler {
 public:
     virtual void OnPointerEnter(PointerEventData& eventData) = 0;
 };
-class IPointerExitHandler : public virtual IEventSystemHandler {
+class PointerExitHandler : public virtual EventSystemHandler {
 public:
     virtual void OnPointerExit(PointerEventData& eventData) = 0;
 };
-class IPointerDownHandler : public virtual IEventSystemHandler {
+class PointerDownHandler : public virtual EventSystemHandler {
 public:
     virtual void OnPointerDown(PointerEventData& eventData) = 0;
 };
-class IPointerUpHandler : public virtual IEventSystemHandler {
+class PointerUpHandler : public virtual EventSystemHandler {
 public:
     virtual void OnPointerUp(PointerEventData& eventData) = 0;
 };
-class IPointerClickHandler : public virtual IEventSystemHandler {
+class PointerClickHandler : public virtual EventSystemHandler {
 public:
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
 };
 // Sent at the press to the object that will receive the drag, before any drag starts.
-class IInitializePotentialDragHandler : public virtual IEventSystemHandler {
+class InitializePotentialDragHandler : public virtual EventSystemHandler {
 public:
     virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
 };
-class IBeginDragHandler : public virtual IEventSystemHandler {
+class BeginDragHandler : public virtual EventSystemHandler {
 public:
     virtual void OnBeginDrag(PointerEventData& eventData) = 0;
 };
-class IDragHandler : public virtual IEventSystemHandler {
+class DragHandler : public virtual EventSystemHandler {
 public:
     virtual void OnDrag(PointerEventData& eventData) = 0;
 };
-class IEndDragHandler : public virtual IEventSystemHandler {
+class EndDragHandler : public virtual EventSystemHandler {
 public:
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 // Sent to the object under the pointer when a drag ends there.
-class IDropHandler : public virtual IEventSystemHandler {
+class DropHandler : public virtual EventSystemHandler {
 public:
     virtual void OnDrop(PointerEventData& eventData) = 0;
 };
-class IScrollHandler : public virtual IEventSystemHandler {
+class ScrollHandler : public virtual EventSystemHandler {
 public:
     virtual void OnScroll(PointerEventData& eventData) = 0;
 };

@@ -228,7 +228,7 @@ void EventSystem::ProcessPointer(int pointerId, Vector2 position, bool pressed, 
     // Before a release too, so that the last movement reaches the drag.
     ProcessDrag(data);
     if (data.IsScrolling() && current) {
-        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(current, data, &IScrollHandler::OnScroll);
+        ExecuteEvents::ExecuteHierarchy<ScrollHandler>(current, data, &ScrollHandler::OnScroll);
     }
     if (released) {
         ProcessRelease(data, current, isTouch);
@@ -244,9 +244,9 @@ void EventSystem::ProcessPress(PointerEventData& data, GameObject* current) {
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
 
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        current, data, &IPointerDownHandler::OnPointerDown);
-    if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<PointerDownHandler>(
+        current, data, &PointerDownHandler::OnPointerDown);
+    if (!pressed) pressed = ExecuteEvents::GetEventHandler<PointerClickHandler>(current);
 
     float now = Time::unscaledTime();
     if (pressed && pressed == data.lastPress.get() && now - data.clickTime < 0.3f)
@@ -258,10 +258,10 @@ void EventSystem::ProcessPress(PointerEventData& data, GameObject* current) {
     data.rawPointerPress = current;
     data.lastPress = pressed;
 
-    data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(current);
+    data.pointerDrag = ExecuteEvents::GetEventHandler<DragHandler>(current);
     if (GameObject* drag = data.pointerDrag.get()) {
-        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-            drag, data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+        ExecuteEvents::Execute<InitializePotentialDragHandler>(
+            drag, data, &InitializePotentialDragHandler::OnInitializePotentialDrag);
     }
 }
 
@@ -274,35 +274,35 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
     GameObject* drag = data.pointerDrag.get();
     if (!drag) return;
     if (!data.dragging && (beyond || !data.useDragThreshold)) {
-        ExecuteEvents::Execute<IBeginDragHandler>(drag, data, &IBeginDragHandler::OnBeginDrag);
+        ExecuteEvents::Execute<BeginDragHandler>(drag, data, &BeginDragHandler::OnBeginDrag);
         data.dragging = true;
     }
     if (!data.dragging) return;
     if (GameObject* press = data.pointerPress.get(); press != data.pointerDrag.get()) {
-        ExecuteEvents::Execute<IPointerUpHandler>(press, data, &IPointerUpHandler::OnPointerUp);
+        ExecuteEvents::Execute<PointerUpHandler>(press, data, &PointerUpHandler::OnPointerUp);
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
     }
     data.eligibleForClick = false;
-    ExecuteEvents::Execute<IDragHandler>(data.pointerDrag.get(), data, &IDragHandler::OnDrag);
+    ExecuteEvents::Execute<DragHandler>(data.pointerDrag.get(), data, &DragHandler::OnDrag);
 }
 
 void EventSystem::ProcessRelease(PointerEventData& data, GameObject* current, bool isTouch) {
     GameObject* press = data.pointerPress.get();
-    ExecuteEvents::Execute<IPointerUpHandler>(press, data, &IPointerUpHandler::OnPointerUp);
-    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
+    ExecuteEvents::Execute<PointerUpHandler>(press, data, &PointerUpHandler::OnPointerUp);
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<PointerClickHandler>(current);
     if (press && press == clickHandler && data.eligibleForClick) {
-        ExecuteEvents::Execute<IPointerClickHandler>(press, data,
-                                                     &IPointerClickHandler::OnPointerClick);
+        ExecuteEvents::Execute<PointerClickHandler>(press, data,
+                                                    &PointerClickHandler::OnPointerClick);
     } else if (data.pointerDrag.alive() && data.dragging) {
-        ExecuteEvents::ExecuteHierarchy<IDropHandler>(current, data, &IDropHandler::OnDrop);
+        ExecuteEvents::ExecuteHierarchy<DropHandler>(current, data, &DropHandler::OnDrop);
     }
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
     if (data.dragging) {
-        ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.get(), data,
-                                                &IEndDragHandler::OnEndDrag);
+        ExecuteEvents::Execute<EndDragHandler>(data.pointerDrag.get(), data,
+                                               &EndDragHandler::OnEndDrag);
     }
     data.dragging = false;
     data.pointerDrag = nullptr;
@@ -316,8 +316,8 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
     if (!newEnter || !old) {
         const auto hovered = data.hovered;
         for (const auto& h : hovered) {
-            ExecuteEvents::Execute<IPointerExitHandler>(h.get(), data,
-                                                        &IPointerExitHandler::OnPointerExit);
+            ExecuteEvents::Execute<PointerExitHandler>(h.get(), data,
+                                                       &PointerExitHandler::OnPointerExit);
         }
         data.hovered.clear();
         data.pointerEnter = nullptr;
@@ -326,13 +326,12 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
     }
     GameObject* common = CommonRoot(old, newEnter);
     for (GameObject* t = old; t && t != common; t = t->parentObject()) {
-        ExecuteEvents::Execute<IPointerExitHandler>(t, data, &IPointerExitHandler::OnPointerExit);
+        ExecuteEvents::Execute<PointerExitHandler>(t, data, &PointerExitHandler::OnPointerExit);
         std::erase_if(data.hovered, [t](const Ref<GameObject>& h) { return h.get() == t; });
     }
     data.pointerEnter = newEnter;
     for (GameObject* t = newEnter; t && t != common; t = t->parentObject()) {
-        ExecuteEvents::Execute<IPointerEnterHandler>(t, data,
-                                                     &IPointerEnterHandler::OnPointerEnter);
+        ExecuteEvents::Execute<PointerEnterHandler>(t, data, &PointerEnterHandler::OnPointerEnter);
         data.hovered.emplace_back(t);
     }
 }

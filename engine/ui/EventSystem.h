@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/ui/PointerEventData.h"
 
-class EventSystem final : public MonoBehaviour {
+class EventSystem final : public ScriptComponent {
 public:
     // The first enabled event system; none when the scene has none.
     static EventSystem* current();

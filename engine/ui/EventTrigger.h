@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/ui/BoundEvent.h"
 #include "engine/ui/EventHandlers.h"
 
@@ -25,18 +25,18 @@ enum class EventTriggerType {
     EndDrag = 14,
 };
 
-class EventTrigger : public MonoBehaviour,
-                     public IPointerEnterHandler,
-                     public IPointerExitHandler,
-                     public IPointerDownHandler,
-                     public IPointerUpHandler,
-                     public IPointerClickHandler,
-                     public IInitializePotentialDragHandler,
-                     public IBeginDragHandler,
-                     public IDragHandler,
-                     public IEndDragHandler,
-                     public IDropHandler,
-                     public IScrollHandler {
+class EventTrigger : public ScriptComponent,
+                     public PointerEnterHandler,
+                     public PointerExitHandler,
+                     public PointerDownHandler,
+                     public PointerUpHandler,
+                     public PointerClickHandler,
+                     public InitializePotentialDragHandler,
+                     public BeginDragHandler,
+                     public DragHandler,
+                     public EndDragHandler,
+                     public DropHandler,
+                     public ScrollHandler {
 public:
     using TriggerEvent = BoundEvent<BaseEventData*>;
     struct Entry {

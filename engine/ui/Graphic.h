@@ -4,14 +4,14 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 
 class Canvas;
 class Material;
 class RectTransform;
 
-class Graphic : public MonoBehaviour {
+class Graphic : public ScriptComponent {
 public:
     Color color() const { return color_; }
     void color(const Color& value) { color_ = value; }

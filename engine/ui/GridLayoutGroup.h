@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 
 struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;
@@ -27,7 +27,7 @@ enum class TextAnchor {
     LowerRight
 };
 
-class GridLayoutGroup final : public MonoBehaviour {
+class GridLayoutGroup final : public ScriptComponent {
 public:
     enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
     enum class Axis { Horizontal = 0, Vertical = 1 };

@@ -1,10 +1,10 @@
 #include "engine/ui/Image.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/MathUtil.h"
 #include "engine/ui/RectTransform.h"
 
 void Image::fillAmount(float value) {
-    fillAmount_ = Mathf::Clamp01(value);
+    fillAmount_ = MathUtil::Clamp01(value);
 }
 
 void Image::SetNativeSize() {

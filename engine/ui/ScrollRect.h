@@ -4,18 +4,18 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/ui/EventHandlers.h"
 
 class RectTransform;
 
-class ScrollRect : public MonoBehaviour,
-                   public IInitializePotentialDragHandler,
-                   public IBeginDragHandler,
-                   public IDragHandler,
-                   public IEndDragHandler,
-                   public IScrollHandler {
+class ScrollRect : public ScriptComponent,
+                   public InitializePotentialDragHandler,
+                   public BeginDragHandler,
+                   public DragHandler,
+                   public EndDragHandler,
+                   public ScrollHandler {
 public:
     // Unrestricted: the content goes anywhere. Clamped: it never leaves the viewport's
     // bounds. Elastic: it may be dragged out and is put back inside when the drag ends.

@@ -3,18 +3,18 @@
 // allows interaction. Depends on the object model, CanvasGroup and the event interfaces.
 #pragma once
 
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/ui/EventHandlers.h"
 
 class Graphic;
 class RectTransform;
 
-class Selectable : public MonoBehaviour,
-                   public IPointerDownHandler,
-                   public IPointerUpHandler,
-                   public IPointerEnterHandler,
-                   public IPointerExitHandler {
+class Selectable : public ScriptComponent,
+                   public PointerDownHandler,
+                   public PointerUpHandler,
+                   public PointerEnterHandler,
+                   public PointerExitHandler {
 public:
     bool interactable() const { return interactable_; }
     void interactable(bool value);

@@ -1,12 +1,13 @@
 #include "engine/ui/Slider.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/MathUtil.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
 float Slider::Clamp(float v) const {
-    float c = Mathf::Clamp(v, Mathf::Min(minValue_, maxValue_), Mathf::Max(minValue_, maxValue_));
-    return wholeNumbers_ ? Mathf::Round(c) : c;
+    float c = MathUtil::Clamp(v, MathUtil::Min(minValue_, maxValue_),
+                              MathUtil::Max(minValue_, maxValue_));
+    return wholeNumbers_ ? MathUtil::Round(c) : c;
 }
 
 void Slider::Set(float v, bool notify) {
@@ -33,11 +34,11 @@ void Slider::wholeNumbers(bool value) {
 
 float Slider::normalizedValue() const {
     if (minValue_ == maxValue_) return 0.0f;
-    return Mathf::InverseLerp(minValue_, maxValue_, value_);
+    return MathUtil::InverseLerp(minValue_, maxValue_, value_);
 }
 
 void Slider::normalizedValue(float v) {
-    value(Mathf::Lerp(minValue_, maxValue_, v));
+    value(MathUtil::Lerp(minValue_, maxValue_, v));
 }
 
 void Slider::UpdateFromPointer(const PointerEventData& eventData) {
@@ -48,8 +49,8 @@ void Slider::UpdateFromPointer(const PointerEventData& eventData) {
         return;
     Rect r = rt->rect();
     bool vertical = direction_ == Direction::BottomToTop || direction_ == Direction::TopToBottom;
-    float t = vertical ? Mathf::InverseLerp(r.yMin(), r.yMax(), local.y)
-                       : Mathf::InverseLerp(r.xMin(), r.xMax(), local.x);
+    float t = vertical ? MathUtil::InverseLerp(r.yMin(), r.yMax(), local.y)
+                       : MathUtil::InverseLerp(r.xMin(), r.xMax(), local.x);
     if (direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom) t = 1.0f - t;
     normalizedValue(t);
 }

@@ -6,9 +6,7 @@
 #include "engine/ui/BoundEvent.h"
 #include "engine/ui/Selectable.h"
 
-class Slider final : public Selectable,
-                     public IDragHandler,
-                     public IInitializePotentialDragHandler {
+class Slider final : public Selectable, public DragHandler, public InitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
     using SliderEvent = BoundEvent<float>;

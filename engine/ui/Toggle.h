@@ -10,7 +10,7 @@
 
 class ToggleGroup;
 
-class Toggle final : public Selectable, public IPointerClickHandler {
+class Toggle final : public Selectable, public PointerClickHandler {
 public:
     using ToggleEvent = BoundEvent<bool>;
 
@@ -40,7 +40,7 @@ private:
     Ref<Graphic> graphic_;
 };
 
-class ToggleGroup final : public MonoBehaviour {
+class ToggleGroup final : public ScriptComponent {
 public:
     // Whether every toggle of the group may be off.
     bool allowSwitchOff() const { return allowSwitchOff_; }

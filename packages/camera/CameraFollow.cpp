@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/math/Mathf.h"
+#include "engine/math/MathUtil.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Transform.h"
 #include "engine/system/Debug.h"
@@ -63,7 +63,7 @@ void CameraFollow::PlaceAtTarget(Transform* t) {
 }
 
 void CameraFollow::GoHome(float t) {
-    t = Mathf::Clamp01(t);
+    t = MathUtil::Clamp01(t);
     transform()->localPosition(Vector3::Lerp(fromPosition_, homePosition_, t));
     transform()->localRotation(Quaternion::Slerp(fromRotation_, homeRotation_, t));
     if (t >= 1.0f) state_ = State::Idle;

@@ -5,10 +5,10 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 
-class CameraFollow final : public MonoBehaviour {
+class CameraFollow final : public ScriptComponent {
 public:
     Ref<Transform> target;
     Vector3 offset{0.0f, 2.0f, -6.0f};     // camera position in the target's space

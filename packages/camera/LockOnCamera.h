@@ -3,12 +3,12 @@
 // the record's index (next and previous). Depends on LockOnTarget and the input records.
 #pragma once
 
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "packages/camera/CameraInputRecords.h"
 #include "packages/camera/LockOnTarget.h"
 
-class LockOnCamera final : public MonoBehaviour {
+class LockOnCamera final : public ScriptComponent {
 public:
     float maxDistance = 30.0f;  // markers farther from the camera are not cycled through
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 
-class LockOnTarget final : public MonoBehaviour {
+class LockOnTarget final : public ScriptComponent {
 public:
     Vector3 offset;  // world-space offset of the locked point
 

@@ -1,12 +1,12 @@
 #include "packages/camera/OrbitCamera.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/MathUtil.h"
 #include "engine/math/Quaternion.h"
 #include "engine/runtime/Transform.h"
 
 void OrbitCamera::SetAngles(float yaw, float pitch) {
-    yaw_ = Mathf::Repeat(yaw, 360.0f);
-    pitch_ = Mathf::Clamp(pitch, minPitch, maxPitch);
+    yaw_ = MathUtil::Repeat(yaw, 360.0f);
+    pitch_ = MathUtil::Clamp(pitch, minPitch, maxPitch);
 }
 
 void OrbitCamera::LateUpdate() {
@@ -17,7 +17,7 @@ void OrbitCamera::LateUpdate() {
     }
     if (t && input_.forceTargetDirection && ForcedDirectionWanted())
         SetAngles(t->eulerAngles().y, pitch_);
-    distance = Mathf::Clamp(distance - input_.zoomInput * zoomSpeed, minDistance, maxDistance);
+    distance = MathUtil::Clamp(distance - input_.zoomInput * zoomSpeed, minDistance, maxDistance);
     // Turn and zoom are used once; the sampler writes a new record each frame.
     input_.cameraInput = {};
     input_.zoomInput = 0.0f;

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "packages/camera/CameraInputRecords.h"
 
-class OrbitCamera final : public MonoBehaviour {
+class OrbitCamera final : public ScriptComponent {
 public:
     Ref<Transform> target;
     Vector3 targetOffset{0.0f, 1.5f, 0.0f};  // the point looked at, in the target's space

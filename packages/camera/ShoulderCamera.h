@@ -3,11 +3,11 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "packages/camera/CameraInputRecords.h"
 
-class ShoulderCamera final : public MonoBehaviour {
+class ShoulderCamera final : public ScriptComponent {
 public:
     Ref<Transform> target;
     // Camera offsets in the target's space for the right shoulder (x is mirrored for the left).

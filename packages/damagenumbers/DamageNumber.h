@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/math/Vector3.h"
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 
 class ObjectTemplate;
 
-class DamageNumber final : public MonoBehaviour {
+class DamageNumber final : public ScriptComponent {
 public:
     float lifetime = 1.0f;   // seconds of scaled time
     float riseSpeed = 1.0f;  // units per second, upwards

@@ -6,16 +6,16 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/ui/EventHandlers.h"
 
 class RectTransform;
 
-class OnScreenJoystick final : public MonoBehaviour,
-                               public IPointerDownHandler,
-                               public IDragHandler,
-                               public IPointerUpHandler {
+class OnScreenJoystick final : public ScriptComponent,
+                               public PointerDownHandler,
+                               public DragHandler,
+                               public PointerUpHandler {
 public:
     // The name others look the stick up by.
     std::string joystickName = "Movement";

@@ -2,10 +2,10 @@
 // turning with the target's heading when asked. State only. Depends on engine/runtime.
 #pragma once
 
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 
-class MinimapCamera final : public MonoBehaviour {
+class MinimapCamera final : public ScriptComponent {
 public:
     Ref<Transform> target;
     float height = 100.0f;

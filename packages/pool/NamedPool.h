@@ -12,11 +12,11 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Resources.h"
+#include "engine/runtime/ScriptComponent.h"
 
-class NamedPool : public MonoBehaviour {
+class NamedPool : public ScriptComponent {
 public:
     struct Item {
         std::string name;            // the item name callers spawn by

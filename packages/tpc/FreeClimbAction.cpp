@@ -19,7 +19,7 @@ bool FreeClimbAction::CheckClimbSurface() {
     const Vector3 forward = transform()->forward();
     const Vector3 origin = transform()->position() + Vector3::up * handHeight;
     return Physics::SphereCast(origin, wallCheckRadius, forward, wallHit, wallCheckDistance,
-                               climbLayer, QueryTriggerInteraction::Ignore);
+                               climbLayer, TriggerHits::Ignore);
 }
 
 bool FreeClimbAction::EnterConditions() {

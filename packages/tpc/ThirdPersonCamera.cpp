@@ -1,6 +1,6 @@
 #include "packages/tpc/ThirdPersonCamera.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/MathUtil.h"
 #include "engine/math/Quaternion.h"
 #include "engine/runtime/Time.h"
 #include "engine/system/Debug.h"
@@ -46,7 +46,7 @@ void ThirdPersonCamera::ChangeState(const std::string& stateName, bool immediate
 void ThirdPersonCamera::RotateCamera(float x, float y) {
     const CameraState& s = currentState();
     mouseX_ += x * s.xMouseSensitivity;
-    mouseY_ = Mathf::Clamp(mouseY_ - y * s.yMouseSensitivity, s.yMinLimit, s.yMaxLimit);
+    mouseY_ = MathUtil::Clamp(mouseY_ - y * s.yMouseSensitivity, s.yMinLimit, s.yMaxLimit);
 }
 
 void ThirdPersonCamera::CancelFollow(float time) {
@@ -75,7 +75,7 @@ void ThirdPersonCamera::CameraMovement() {
     }
     const Quaternion rot = Quaternion::Euler(mouseY_, mouseX_, 0.0f);
     const Vector3 desired = look + rot * Vector3{s.right, 0.0f, s.forward};
-    const float t = snap_ ? 1.0f : Mathf::Clamp01(s.smooth * Time::deltaTime());
+    const float t = snap_ ? 1.0f : MathUtil::Clamp01(s.smooth * Time::deltaTime());
     snap_ = false;
     transform()->position(Vector3::Lerp(transform()->position(), desired, t));
     const Vector3 aim = (lockTarget ? lockTarget->position() : look) - transform()->position();

@@ -64,7 +64,7 @@ float ThirdPersonMotor::CheckGroundDistance() const {
     const Vector3 origin = transform()->position() + Vector3::up * lift;
     RaycastHit hit;
     if (!Physics::SphereCast(origin, r, Vector3::down, hit, 10.0f + lift, groundLayer,
-                             QueryTriggerInteraction::Ignore))
+                             TriggerHits::Ignore))
         return 10.0f;
     return std::max(0.0f, hit.distance - (lift - r));
 }
@@ -254,8 +254,8 @@ bool ThirdPersonMotor::CanExitCrouch(bool checkByForce) const {
     const Vector3 origin =
         transform()->position() + Vector3::up * (crouchedHeight - colliderRadius_);
     const float distance = crouchHeadDetect;
-    for (const RaycastHit& hit : Physics::SphereCastAll(
-             origin, r, Vector3::up, distance, autoCrouchLayer, QueryTriggerInteraction::Ignore)) {
+    for (const RaycastHit& hit : Physics::SphereCastAll(origin, r, Vector3::up, distance,
+                                                        autoCrouchLayer, TriggerHits::Ignore)) {
         if (hit.collider && hit.collider->transform()->IsChildOf(transform())) continue;
         return false;
     }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/ui/BoundEvent.h"
 
 namespace tpc {
@@ -13,6 +13,6 @@ using TpcEvent = BoundEvent<>;
 using TpcIntEvent = BoundEvent<int>;
 using TpcObjectEvent = BoundEvent<GameObject*>;
 
-class TpcBehaviour : public MonoBehaviour {};
+class TpcBehaviour : public ScriptComponent {};
 
 }  // namespace tpc

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 
-class TrafficSystem final : public MonoBehaviour {
+class TrafficSystem final : public ScriptComponent {
 public:
     Ref<Transform> target;
     float radius = 150.0f;

@@ -3,10 +3,10 @@
 // Depends on engine/ui (BoundEvent).
 #pragma once
 
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/ui/BoundEvent.h"
 
-class UIParticleBurst final : public MonoBehaviour {
+class UIParticleBurst final : public ScriptComponent {
 public:
     float duration = 1.0f;
     int particleCount = 20;

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "platform/analytics/Analytics.h"
 
 namespace VQ_Library::NET {
 
 using FirebaseParameter = platform::analytics::Parameter;
 
-class FirebaseEvent final : public MonoBehaviour {
+class FirebaseEvent final : public ScriptComponent {
 public:
     // Reads the setup asset's firebaseDebuggable switch: events are echoed to the log while it
     // answers true. The ads library installs it when its setup asset loads (that asset lives

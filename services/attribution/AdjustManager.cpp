@@ -8,7 +8,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/system/Application.h"
 #include "engine/system/Debug.h"
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 #include "services/analytics/FirebaseEvent.h"
 #include "services/remoteconfig/RemoteConfig.h"
 
@@ -64,7 +64,7 @@ void AdjustManager::Start() {
     StartCoroutine(StartUp());
 }
 
-IEnumerator AdjustManager::StartUp() {
+Routine AdjustManager::StartUp() {
     bool enableTimedOut = false;
     if (!Application::isEditor()) {
         const float start = Time::time();
@@ -94,7 +94,7 @@ IEnumerator AdjustManager::StartUp() {
     StartCoroutine(NetworkDetection(enableTimedOut));
 }
 
-IEnumerator AdjustManager::EnableWait() {
+Routine AdjustManager::EnableWait() {
     std::shared_ptr<Shared> shared = shared_;
     while (!shared->isEnable && !enableWaitOver_) {
         platform::attribution::IsEnabled([shared](bool enabled) {
@@ -104,7 +104,7 @@ IEnumerator AdjustManager::EnableWait() {
     }
 }
 
-IEnumerator AdjustManager::AttributionWait() {
+Routine AdjustManager::AttributionWait() {
     co_await WaitUntil([this] { return AttributionFromAdjustReady(); });
     OnNetworkReady.Invoke();
 }
@@ -114,7 +114,7 @@ void AdjustManager::TakeNetwork() {
     NetworkName = ConvertString(shared_->record ? shared_->record->network : std::string());
 }
 
-IEnumerator AdjustManager::NetworkDetection(bool enableTimedOut) {
+Routine AdjustManager::NetworkDetection(bool enableTimedOut) {
     if (enableTimedOut) {
         NetworkName = "time_out";
     } else {
@@ -148,7 +148,7 @@ IEnumerator AdjustManager::NetworkDetection(bool enableTimedOut) {
 
     // Classification.
     if (VQ_SETUP* setup = VQ_SETUP::Ins(); setup && setup->isDebug) {
-        const std::string over = PlayerPrefs::GetString("debug_source_path", "");
+        const std::string over = Preferences::GetString("debug_source_path", "");
         if (!over.empty()) NetworkName = over;
     }
     UserSourceOrder = Classify(NetworkName);

@@ -13,12 +13,12 @@
 
 #include "engine/runtime/Coroutine.h"
 #include "engine/runtime/Event.h"
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "platform/attribution/Attribution.h"
 
 namespace VQ_Library::NET {
 
-class AdjustManager final : public MonoBehaviour {
+class AdjustManager final : public ScriptComponent {
 public:
     // Seconds of game time the SDK has to report itself enabled, and then to deliver the
     // attribution, before the network is taken as "time_out".
@@ -58,10 +58,10 @@ private:
         std::optional<platform::attribution::Attribution> record;
     };
 
-    IEnumerator StartUp();
-    IEnumerator EnableWait();
-    IEnumerator AttributionWait();
-    IEnumerator NetworkDetection(bool enableTimedOut);
+    Routine StartUp();
+    Routine EnableWait();
+    Routine AttributionWait();
+    Routine NetworkDetection(bool enableTimedOut);
     void TakeNetwork();
     void Complete();
 

@@ -9,7 +9,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
 #include "engine/system/Debug.h"
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 #include "services/remoteconfig/RemoteConfig.h"
 
@@ -87,8 +87,8 @@ void RemoteConfigControl::OnFetchComplete() {
     // break_time, double_ads, open_ads, btrope (the SDK keeps them by key).
     std::map<std::string, std::string> defaults;
     for (const IntKey& k : kIntKeys)
-        defaults[k.remote] = std::to_string(PlayerPrefs::GetInt(k.cache, k.fallback));
-    for (const TextKey& k : kTextKeys) defaults[k.remote] = PlayerPrefs::GetString(k.remote, "");
+        defaults[k.remote] = std::to_string(Preferences::GetInt(k.cache, k.fallback));
+    for (const TextKey& k : kTextKeys) defaults[k.remote] = Preferences::GetString(k.remote, "");
 
     Ref<RemoteConfigControl> self(this);
     auto fetch = [self] {
@@ -140,6 +140,6 @@ void RemoteConfigControl::Read() {
     for (const IntKey& k : kIntKeys)
         this->*k.field = Truncated(sdk::GetValue(k.remote).DoubleValue());
     for (const TextKey& k : kTextKeys) this->*k.field = sdk::GetValue(k.remote).StringValue();
-    for (const IntKey& k : kIntKeys) PlayerPrefs::SetInt(k.cache, this->*k.field);
-    for (const TextKey& k : kTextKeys) PlayerPrefs::SetString(k.remote, this->*k.field);
+    for (const IntKey& k : kIntKeys) Preferences::SetInt(k.cache, this->*k.field);
+    for (const TextKey& k : kTextKeys) Preferences::SetString(k.remote, this->*k.field);
 }

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "engine/runtime/Event.h"
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/sim/Task.h"
 
-class RemoteConfigControl final : public MonoBehaviour {
+class RemoteConfigControl final : public ScriptComponent {
 public:
     static RemoteConfigControl* instance();
     // The stored instance, else a new object "RemoteConfig" carrying a new one.

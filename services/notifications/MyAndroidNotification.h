@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 
-class MyAndroidNotification final : public MonoBehaviour {
+class MyAndroidNotification final : public ScriptComponent {
 public:
     static constexpr const char* kChannelId = "default";
 
@@ -22,4 +22,4 @@ public:
     void CancelScheduleNotification();
 };
 
-class MyIosNotification final : public MonoBehaviour {};
+class MyIosNotification final : public ScriptComponent {};

@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "platform/device/LocalDateTime.h"
 
 class MyAndroidNotification;
 
-class NotificationControl final : public MonoBehaviour {
+class NotificationControl final : public ScriptComponent {
 public:
     static constexpr const char* gameName = "Zarnokel";
     static constexpr int OneHour = 3600;  // not used

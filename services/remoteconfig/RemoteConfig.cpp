@@ -7,7 +7,7 @@
 #include "ads/library/VQ_Event.h"
 #include "engine/runtime/Ref.h"
 #include "engine/system/Debug.h"
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 
 namespace VQ_Library::NET {
 
@@ -116,7 +116,7 @@ void RemoteConfig::BuildDefaults() {
         Debug::LogWarning("RemoteConfig: no setup asset \"Configs SO\"; defaults are empty");
     const AdCoreConfigs shipped = setup ? setup->AdCoreConfigsDefault() : AdCoreConfigs();
     auto cachedOr = [](const std::string& key, const std::string& fallback) {
-        return PlayerPrefs::GetString(key, fallback);
+        return Preferences::GetString(key, fallback);
     };
 
     defaults_.clear();
@@ -209,24 +209,24 @@ void RemoteConfig::Finish() {
 }
 
 void RemoteConfig::Cache() {
-    PlayerPrefs::SetString("ads_config", ads_config);
+    Preferences::SetString("ads_config", ads_config);
     for (int i = 0; i < 4; ++i)
-        PlayerPrefs::SetString(std::string("ads_config") + kNetworks[i], *AdsVariants()[i]);
-    PlayerPrefs::SetString("custom_config", custom_config);
+        Preferences::SetString(std::string("ads_config") + kNetworks[i], *AdsVariants()[i]);
+    Preferences::SetString("custom_config", custom_config);
     for (int i = 0; i < 4; ++i)
-        PlayerPrefs::SetString(std::string("custom_config") + kNetworks[i], *CustomVariants()[i]);
+        Preferences::SetString(std::string("custom_config") + kNetworks[i], *CustomVariants()[i]);
 
     if (AdsManager::Ins()) {
         const std::vector<int> types = CoreTypes();
         adCoreLength = static_cast<int>(types.size());
         for (int n : types) {
             const std::string& text = ad_core_configs.ForCore(n);  // "" for types beyond 0..3
-            if (!text.empty()) PlayerPrefs::SetString(CoreKey(n), text);
+            if (!text.empty()) Preferences::SetString(CoreKey(n), text);
         }
         if (NativeAble() && !ad_core_configs.admobNative.empty())
-            PlayerPrefs::SetString("admob_native_config", ad_core_configs.admobNative);
+            Preferences::SetString("admob_native_config", ad_core_configs.admobNative);
     }
-    PlayerPrefs::Save();
+    Preferences::Save();
 }
 
 std::vector<int> RemoteConfig::CoreTypes() {

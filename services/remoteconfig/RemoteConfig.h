@@ -13,14 +13,14 @@
 #include "ads/library/AdsCore.h"
 #include "ads/library/NetConfigsSO.h"
 #include "engine/runtime/Event.h"
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 #include "platform/sim/Task.h"
 
 namespace VQ_Library::NET {
 
-class RemoteConfig final : public MonoBehaviour {
+class RemoteConfig final : public ScriptComponent {
 public:
     // The instance created last (none before it or once it is destroyed).
     static RemoteConfig* Ins();

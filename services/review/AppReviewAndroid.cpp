@@ -16,7 +16,7 @@ void AppReviewAndroid::ShowReview() {
     DDOL::Instance()->StartCoroutine(ReviewRoutine());
 }
 
-IEnumerator AppReviewAndroid::ReviewRoutine() {
+Routine AppReviewAndroid::ReviewRoutine() {
     reviewManager = std::make_unique<ReviewManager>();
     platform::Task<ReviewInfo> request = reviewManager->RequestReviewFlow();
     while (!request.IsCompleted()) co_await NextFrame{};

@@ -21,7 +21,7 @@ public:
     static std::optional<platform::review::ReviewInfo> reviewInfo;
 
 private:
-    static IEnumerator ReviewRoutine();
+    static Routine ReviewRoutine();
 };
 
 class InAppReviewManager {

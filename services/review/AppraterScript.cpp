@@ -47,7 +47,7 @@ void AppraterScript::ShowRaterPopup() {
     if (shared) shared->StartCoroutine(shared->RequestThenLaunch());
 }
 
-IEnumerator AppraterScript::RequestThenLaunch() {
+Routine AppraterScript::RequestThenLaunch() {
     if (!reviewManager_) reviewManager_ = std::make_unique<ReviewManager>();
     platform::Task<ReviewInfo> request = reviewManager_->RequestReviewFlow();
     while (!request.IsCompleted()) co_await NextFrame{};

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "platform/review/Review.h"
 
 struct AppRaterModel {
@@ -31,7 +31,7 @@ struct AppRaterModel {
     Options numberOfButtons = Options::TwoButtons;
 };
 
-class AppraterScript final : public MonoBehaviour {
+class AppraterScript final : public ScriptComponent {
 public:
     static std::function<void()> ReviewNowAction;
     static std::function<void()> ReviewLaterAction;
@@ -62,7 +62,7 @@ protected:
 private:
     static Ref<AppraterScript>& sharedInstance();
     static int Count(AppRaterModel::Number n);
-    IEnumerator RequestThenLaunch();
+    Routine RequestThenLaunch();
 
     std::unique_ptr<platform::review::ReviewManager> reviewManager_;
     std::optional<platform::review::ReviewInfo> reviewInfo_;

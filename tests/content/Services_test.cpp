@@ -5,7 +5,7 @@
 #include "ads/library/AdsManager.h"
 #include "content/Content.h"
 #include "core/setup/DDOL.h"
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 #include "services/attribution/AdjustManager.h"
 #include "services/game/RemoteConfigControl.h"
 #include "services/remoteconfig/CommonRemoteConfig.h"
@@ -47,9 +47,9 @@ TEST_F(ServicesContentTest, TheServicesLiveUnderDdolAfterTheFacadeAndOutliveScen
     for (const auto& record : Trace::Captured("ad")) loaded |= record.value("op", "") == "loaded";
     EXPECT_TRUE(loaded);
     // The game's own values were fetched and cached under their preference names.
-    ASSERT_TRUE(StepUntilTrue([] { return PlayerPrefs::HasKey("remote_ads_time"); }, 600));
-    EXPECT_EQ(PlayerPrefs::GetInt("remote_ads_time", 0), 20);
-    EXPECT_EQ(PlayerPrefs::GetInt("break_time", 0), 60);
+    ASSERT_TRUE(StepUntilTrue([] { return Preferences::HasKey("remote_ads_time"); }, 600));
+    EXPECT_EQ(Preferences::GetInt("remote_ads_time", 0), 20);
+    EXPECT_EQ(Preferences::GetInt("break_time", 0), 60);
     EXPECT_EQ(RemoteConfig::Ins(),
               GameObject::Find("DDOL/RemoteConfig")->GetComponent<RemoteConfig>());
     EXPECT_TRUE(UnexpectedErrors().empty()) << UnexpectedErrors().front();

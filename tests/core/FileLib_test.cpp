@@ -17,7 +17,7 @@ using VQ_Library::Common::InternetManager;
 
 namespace {
 
-class Host : public MonoBehaviour {};
+class Host : public ScriptComponent {};
 
 struct Outcome {
     int calls = 0;
@@ -214,14 +214,14 @@ TEST_F(FileLibTest, DownloadTextureMakesASpriteOrReportsTheFailure) {
 }
 
 TEST_F(FileLibTest, WaitInternetCallsBackOnceTheNetworkIsReachable) {
-    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    Application::SetInternetReachability(NetworkAccess::NotReachable);
     EXPECT_FALSE(InternetManager::IsInternetAvailable());
     int calls = 0;
     InternetManager::WaitInternet(host_, [&] { ++calls; });
     InternetManager::WaitInternet(host_, [&] { ++calls; });
     StepFrames(5);
     EXPECT_EQ(calls, 0);
-    Application::SetInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    Application::SetInternetReachability(NetworkAccess::ReachableViaCarrierDataNetwork);
     EXPECT_TRUE(InternetManager::IsInternetAvailable());
     StepFrames(2);
     EXPECT_EQ(calls, 2);

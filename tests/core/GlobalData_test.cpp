@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "core/prefs/GlobalData.h"
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -18,11 +18,11 @@ TEST_F(GlobalDataTest, FreshInstallDefaultsAndTheKeysEachFlagWrites) {
     GlobalData::PlayDay(3);
     GlobalData::IsRate(true);
     GlobalData::PlayerAge(18);
-    EXPECT_EQ(PlayerPrefs::GetInt("Reviewed"), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("PlayDay"), 3);
-    EXPECT_EQ(PlayerPrefs::GetInt("IsRate"), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("PlayerAge"), 18);
-    PlayerPrefs::SetInt("IsRate", 2);
+    EXPECT_EQ(Preferences::GetInt("Reviewed"), 1);
+    EXPECT_EQ(Preferences::GetInt("PlayDay"), 3);
+    EXPECT_EQ(Preferences::GetInt("IsRate"), 1);
+    EXPECT_EQ(Preferences::GetInt("PlayerAge"), 18);
+    Preferences::SetInt("IsRate", 2);
     EXPECT_FALSE(GlobalData::IsRate());
 }
 
@@ -30,16 +30,16 @@ TEST_F(GlobalDataTest, ReviewedSetInOneRunReadsTrueInTheNext) {
     const std::string file =
         (std::filesystem::path(testing::TempDir()) / "prefs_global_test.json").string();
     std::filesystem::remove(file);
-    PlayerPrefs::Configure(file);
+    Preferences::Configure(file);
     GlobalData::Reviewed(true);
-    PlayerPrefs::Flush();  // what the engine does when the app quits
+    Preferences::Flush();  // what the engine does when the app quits
 
     // The next run starts from the file alone.
-    PlayerPrefs::Configure("");
+    Preferences::Configure("");
     EXPECT_FALSE(GlobalData::Reviewed());
-    PlayerPrefs::Configure(file);
+    Preferences::Configure(file);
     EXPECT_TRUE(GlobalData::Reviewed());
-    PlayerPrefs::Configure("");
+    Preferences::Configure("");
     std::filesystem::remove(file);
 }
 

@@ -22,11 +22,11 @@ TEST_F(PlayerPrefHelperTest, BooleansAreStoredAsOneAndZeroAndOnlyOneReadsTrue) {
     EXPECT_FALSE(PlayerPrefHelper::GetBool("k"));
     EXPECT_TRUE(PlayerPrefHelper::GetBool("k", true));
     PlayerPrefHelper::SetBool("k", true);
-    EXPECT_EQ(PlayerPrefs::GetInt("k"), 1);
+    EXPECT_EQ(Preferences::GetInt("k"), 1);
     EXPECT_TRUE(PlayerPrefHelper::GetBool("k"));
     PlayerPrefHelper::SetBool("k", false);
-    EXPECT_EQ(PlayerPrefs::GetInt("k", 7), 0);
-    PlayerPrefs::SetInt("k", 2);
+    EXPECT_EQ(Preferences::GetInt("k", 7), 0);
+    Preferences::SetInt("k", 2);
     EXPECT_FALSE(PlayerPrefHelper::GetBool("k", true));
 }
 
@@ -47,10 +47,10 @@ TEST_F(PlayerPrefHelperTest, VectorsRotationsAndColoursAreCommaJoinedWithAPoint)
     PlayerPrefHelper::SetVector3("v3", Vector3(1.5f, -2.0f, 0.1f));
     PlayerPrefHelper::SetQuaternion("q", Quaternion(0.0f, 0.5f, 0.0f, 1.0f));
     PlayerPrefHelper::SetColor("c", Color(1.0f, 0.25f, 0.0f, 0.75f));
-    EXPECT_EQ(PlayerPrefs::GetString("v2"), "0.5,-2");
-    EXPECT_EQ(PlayerPrefs::GetString("v3"), "1.5,-2,0.1");
-    EXPECT_EQ(PlayerPrefs::GetString("q"), "0,0.5,0,1");
-    EXPECT_EQ(PlayerPrefs::GetString("c"), "1,0.25,0,0.75");
+    EXPECT_EQ(Preferences::GetString("v2"), "0.5,-2");
+    EXPECT_EQ(Preferences::GetString("v3"), "1.5,-2,0.1");
+    EXPECT_EQ(Preferences::GetString("q"), "0,0.5,0,1");
+    EXPECT_EQ(Preferences::GetString("c"), "1,0.25,0,0.75");
 
     EXPECT_EQ(PlayerPrefHelper::GetVector2("v2", Vector2()), Vector2(0.5f, -2.0f));
     EXPECT_EQ(PlayerPrefHelper::GetVector3("v3", Vector3()), Vector3(1.5f, -2.0f, 0.1f));
@@ -65,25 +65,25 @@ TEST_F(PlayerPrefHelperTest, MalformedTextsReadAsTheDefaultForEveryKind) {
     const Vector3 d3(9, 8, 7);
     const Color dc(0.1f, 0.2f, 0.3f, 0.4f);
     for (const char* text : {"1,2", "1,,3", "x", "", "1;2;3", "1,2,3,", "1,2,a", "1,2,3,4,5"}) {
-        PlayerPrefs::SetString("k", text);
+        Preferences::SetString("k", text);
         EXPECT_EQ(PlayerPrefHelper::GetVector3("k", d3), d3) << text;
         EXPECT_EQ(PlayerPrefHelper::GetColor("k", dc), dc) << text;
     }
-    PlayerPrefs::SetString("k", "1,2,3");
+    Preferences::SetString("k", "1,2,3");
     EXPECT_EQ(PlayerPrefHelper::GetVector3("k", d3), Vector3(1, 2, 3));
     EXPECT_EQ(PlayerPrefHelper::GetColor("k", dc), dc);
-    PlayerPrefs::SetString("k", "1,2,3,4");
+    Preferences::SetString("k", "1,2,3,4");
     EXPECT_EQ(PlayerPrefHelper::GetVector3("k", d3), d3);
     EXPECT_EQ(PlayerPrefHelper::GetVector2("k", Vector2(1, 1)), Vector2(1, 1));
     // A comma-decimal text has too many pieces.
-    PlayerPrefs::SetString("k", "1,5,2,5");
+    Preferences::SetString("k", "1,5,2,5");
     EXPECT_EQ(PlayerPrefHelper::GetVector2("k", Vector2(3, 3)), Vector2(3, 3));
 }
 
 TEST_F(PlayerPrefHelperTest, LoadObjectPersistsTheDefaultsFirstAndReadsTheStoredRecordAfter) {
     const Progress first = PlayerPrefHelper::LoadObject<Progress>("progress");
     EXPECT_EQ(first, Progress{});
-    EXPECT_EQ(PlayerPrefs::GetString("progress"), JsonUtility::ToJson(Progress{}));
+    EXPECT_EQ(Preferences::GetString("progress"), FieldJson::ToJson(Progress{}));
     const Progress again = PlayerPrefHelper::LoadObject<Progress>("progress");
     EXPECT_EQ(again, first);
 
@@ -98,9 +98,9 @@ TEST_F(PlayerPrefHelperTest, LoadObjectPersistsTheDefaultsFirstAndReadsTheStored
 }
 
 TEST_F(PlayerPrefHelperTest, LoadObjectOfAnUnreadableTextLogsKeepsItAndReturnsTheDefaults) {
-    PlayerPrefs::SetString("progress", "{not json");
+    Preferences::SetString("progress", "{not json");
     EXPECT_EQ(PlayerPrefHelper::LoadObject<Progress>("progress"), Progress{});
-    EXPECT_EQ(PlayerPrefs::GetString("progress"), "{not json");
+    EXPECT_EQ(Preferences::GetString("progress"), "{not json");
     EXPECT_TRUE(LoggedError("\"progress\" is not a valid record"));
 }
 
@@ -108,21 +108,21 @@ TEST_F(PlayerPrefHelperTest, ResetDataDeletesAndSavesAtOnceAndIgnoresAnAbsentKey
     const std::string file =
         (std::filesystem::path(testing::TempDir()) / "prefs_reset_test.json").string();
     std::filesystem::remove(file);
-    PlayerPrefs::Configure(file);
+    Preferences::Configure(file);
     PlayerPrefHelper::ResetData("absent");
     EXPECT_TRUE(Debug::CapturedContains("[CHECK POINT]-[reset data]"));
     EXPECT_FALSE(std::filesystem::exists(file));
 
-    PlayerPrefs::SetInt("level", 3);
-    PlayerPrefs::Save();
-    PlayerPrefs::SetInt("other", 1);  // unsaved until the reset forces a write
+    Preferences::SetInt("level", 3);
+    Preferences::Save();
+    Preferences::SetInt("other", 1);  // unsaved until the reset forces a write
     PlayerPrefHelper::ResetData("level");
-    EXPECT_FALSE(PlayerPrefs::HasKey("level"));
-    EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
-    PlayerPrefs::Configure(file);  // reload from disk
-    EXPECT_FALSE(PlayerPrefs::HasKey("level"));
-    EXPECT_EQ(PlayerPrefs::GetInt("other"), 1);
-    PlayerPrefs::Configure("");
+    EXPECT_FALSE(Preferences::HasKey("level"));
+    EXPECT_FALSE(Preferences::HasUnsavedChanges());
+    Preferences::Configure(file);  // reload from disk
+    EXPECT_FALSE(Preferences::HasKey("level"));
+    EXPECT_EQ(Preferences::GetInt("other"), 1);
+    Preferences::Configure("");
     std::filesystem::remove(file);
 }
 

@@ -8,7 +8,7 @@
 #include "devtools/DebugManager.h"
 #include "engine/system/Application.h"
 #include "engine/system/Debug.h"
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 #include "tests/devtools/DevtoolsFixture.h"
 
 namespace devtools_test {
@@ -71,8 +71,8 @@ TEST_F(AppDataWipeTest, EmptiesPreferencesAndTheAppsOwnFoldersOnly) {
     Touch(cache / "img.png");
     Touch(root / "data" / "bundle.bin");  // the app's read-only data folder stays
     Touch(root / "sibling" / "other.txt");
-    PlayerPrefs::SetInt("money_spider", 500);
-    PlayerPrefs::SetString("debug_source_path", "mtg");
+    Preferences::SetInt("money_spider", 500);
+    Preferences::SetString("debug_source_path", "mtg");
 
     EXPECT_TRUE(ClearAppData());
     EXPECT_TRUE(fs::is_directory(persistent));
@@ -81,9 +81,9 @@ TEST_F(AppDataWipeTest, EmptiesPreferencesAndTheAppsOwnFoldersOnly) {
     EXPECT_FALSE(fs::exists(persistent / "save"));
     EXPECT_TRUE(fs::exists(root / "data" / "bundle.bin"));
     EXPECT_TRUE(fs::exists(root / "sibling" / "other.txt"));
-    EXPECT_FALSE(PlayerPrefs::HasKey("money_spider"));
-    EXPECT_FALSE(PlayerPrefs::HasKey("debug_source_path"));
-    EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+    EXPECT_FALSE(Preferences::HasKey("money_spider"));
+    EXPECT_FALSE(Preferences::HasKey("debug_source_path"));
+    EXPECT_FALSE(Preferences::HasUnsavedChanges());
     EXPECT_TRUE(Debug::CapturedContains(LogType::Log, "App data cleared!"));
     EXPECT_TRUE(Debug::CapturedContains(LogType::Log, "Restart the app to apply the wipe"));
 }
@@ -102,9 +102,9 @@ TEST_F(AppDataWipeTest, ThePanelsBoundWipeRunsIt) {
     MakeSetup(true);
     GameObject* o = GameObject::Create("DebugManager");
     DebugManager* m = o->AddComponent<DebugManager>();
-    PlayerPrefs::SetInt("level_spider", 3);
+    Preferences::SetInt("level_spider", 3);
     m->SendMessage("ClearData");
-    EXPECT_FALSE(PlayerPrefs::HasKey("level_spider"));
+    EXPECT_FALSE(Preferences::HasKey("level_spider"));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -103,7 +103,7 @@ TEST_F(DebugManagerTest, ExistsOnlyInDebugOrHackBuilds) {
 
 TEST_F(DebugManagerTest, CreationFillsTheLocalTextsAndHidesThePanel) {
     MakeSetup(true);
-    PlayerPrefs::SetString("LastVersion", "0.9.1");
+    Preferences::SetString("LastVersion", "0.9.1");
     DebugManager* m = BuildPanel();
     EXPECT_EQ(m->versionText->text(), "VER: 1.0.0| LAST VER: 0.9.1");
     EXPECT_TRUE(m->debugCanvas->activeSelf());
@@ -152,8 +152,8 @@ TEST_F(DebugManagerTest, NetworkOverrideIsStoredSavedAndHighlighted) {
     MakeSetup(true);
     DebugManager* m = BuildPanel();
     m->Adjust_OnClickUserSource(2);
-    EXPECT_EQ(PlayerPrefs::GetString("debug_source_path"), "applovin");
-    EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+    EXPECT_EQ(Preferences::GetString("debug_source_path"), "applovin");
+    EXPECT_FALSE(Preferences::HasUnsavedChanges());
     EXPECT_EQ(m->adjustSourceNormalNetwork->text(), "applovin");
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(m->adjustSourceImages[i]->color(), i == 2 ? kGreen : kWhite) << i;
@@ -162,10 +162,10 @@ TEST_F(DebugManagerTest, NetworkOverrideIsStoredSavedAndHighlighted) {
     EXPECT_TRUE(Debug::CapturedContains(LogType::Log, "Re-open app for applying"));
 
     m->Adjust_OnClickUserSource(0);
-    EXPECT_EQ(PlayerPrefs::GetString("debug_source_path"), "organic");
+    EXPECT_EQ(Preferences::GetString("debug_source_path"), "organic");
     EXPECT_EQ(AdjustManager::Classify("organic"), -1);
     m->Adjust_OnClickUserSource(9);
-    EXPECT_EQ(PlayerPrefs::GetString("debug_source_path", "unset"), "");
+    EXPECT_EQ(Preferences::GetString("debug_source_path", "unset"), "");
     const char* expected[] = {"organic", "google", "applovin", "mtg", "unity", ""};
     for (int order = 0; order < 6; ++order)
         EXPECT_EQ(DebugManager::SourceForOrder(order), expected[order]);

@@ -8,7 +8,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/system/Application.h"
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 #include "engine/ui/EventSystem.h"
 #include "tests/devtools/DevtoolsFixture.h"
 
@@ -58,7 +58,7 @@ TEST_F(DebugPanelLayoutTest, TripleTapOpenerPanelTabsAndOverride) {
     TapAndStep("DebugManager/DebugCanvas/DebugPanel/Tabs/Attribution");
     EXPECT_FALSE(Shown("DebugManager/DebugCanvas/DebugPanel/Pages/Ads"));
     TapAndStep("DebugManager/DebugCanvas/DebugPanel/Pages/Attribution/SourceMtg");
-    EXPECT_EQ(PlayerPrefs::GetString("debug_source_path"), "mtg");
+    EXPECT_EQ(Preferences::GetString("debug_source_path"), "mtg");
 
     TapAndStep("DebugManager/DebugCanvas/DebugPanel/Tabs/Ads");
     TapAndStep("DebugManager/DebugCanvas/DebugPanel/Pages/Ads/RewardOn");
@@ -77,10 +77,10 @@ TEST_F(DebugPanelLayoutTest, TheToolsTabWipesTheAppsData) {
     BuildDebugPanel();
     Object::FindObjectOfType<DebugManager>()->debugPanel->SetActive(true);
     StepFrames(1);
-    PlayerPrefs::SetInt("money_spider", 10);
+    Preferences::SetInt("money_spider", 10);
     TapAndStep("DebugManager/DebugCanvas/DebugPanel/Tabs/Tools");
     TapAndStep("DebugManager/DebugCanvas/DebugPanel/Pages/Tools/ClearData");
-    EXPECT_FALSE(PlayerPrefs::HasKey("money_spider"));
+    EXPECT_FALSE(Preferences::HasKey("money_spider"));
     EXPECT_TRUE(Debug::CapturedContains(LogType::Log, "App data cleared!"));
     Application::Reset();
     std::filesystem::remove_all(root);

@@ -184,7 +184,7 @@ TEST(Run, AnUnreadableDefaultStoreIsMovedAsideAndTheRunGoesOn) {
     herocity.Write("s.json", R"([{"at": 0.5, "quit": true}])");
     HerocityRun run = herocity.Run({"--scenario", "s.json", "--trace", "t.jsonl", "--trace-log"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("Error: PlayerPrefs: cannot read"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Error: Preferences: cannot read"), std::string::npos) << run.out;
     auto logs = OfKind(herocity.ReadTrace((herocity.Dir() / "t.jsonl").string()), "log");
     ASSERT_FALSE(logs.empty());
     EXPECT_EQ(logs[0].value("level", ""), "error");

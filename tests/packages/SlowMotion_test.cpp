@@ -24,7 +24,7 @@ TEST_F(SlowMotionTest, FixedStepFollowsTheScale) {
 TEST_F(SlowMotionTest, PhysicsStepsKeepTheirRealRateInSlowMotion) {
     // Two fixed steps of scaled time 0.01 fit in one 1/30 s frame at half speed: the same
     // count as at full speed with 0.02 s steps.
-    struct Counter : MonoBehaviour {
+    struct Counter : ScriptComponent {
         int steps = 0;
         void FixedUpdate() override { ++steps; }
     };

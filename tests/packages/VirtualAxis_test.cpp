@@ -11,7 +11,7 @@
 namespace {
 
 // Writes the stick's values into two axes every frame.
-class StickToAxes : public MonoBehaviour {
+class StickToAxes : public ScriptComponent {
 public:
     std::string horizontalAxisName = "Horizontal", verticalAxisName = "Vertical";
     std::string joystickName = "Movement";

@@ -27,7 +27,7 @@ int MillisSince(float start) {
 
 namespace {
 
-IEnumerator AfterSeconds(float seconds, std::function<void()> fn) {
+Routine AfterSeconds(float seconds, std::function<void()> fn) {
     co_await WaitForSeconds(seconds);
     fn();
 }

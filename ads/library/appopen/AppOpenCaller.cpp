@@ -8,7 +8,7 @@
 #include "core/setup/VQ_SETUP.h"
 #include "engine/runtime/Time.h"
 #include "engine/system/Debug.h"
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 #include "platform/ads/AdTypes.h"
 
 namespace VQ_Library::NET {
@@ -76,10 +76,10 @@ void AppOpenCaller::Update() {
     }
 }
 
-IEnumerator AppOpenCaller::LaunchRoutine() {
+Routine AppOpenCaller::LaunchRoutine() {
     co_await WaitUntil([] { return AdmobMediation::IsInitComplete.load(); });
-    const bool firstLaunch = PlayerPrefs::GetInt(kFirstTimeKey, 0) == 0;
-    if (firstLaunch) PlayerPrefs::SetInt(kFirstTimeKey, 1);
+    const bool firstLaunch = Preferences::GetInt(kFirstTimeKey, 0) == 0;
+    if (firstLaunch) Preferences::SetInt(kFirstTimeKey, 1);
     AdsManager* facade = AdsManager::Ins();
     if (!facade || !facade->adsConfig.openApp.isShowWhenLaunch) co_return;
     if (!firstLaunch) {
@@ -91,7 +91,7 @@ IEnumerator AppOpenCaller::LaunchRoutine() {
     }
 }
 
-IEnumerator AppOpenCaller::WaitToShowAOAdmob(bool isFirstTime) {
+Routine AppOpenCaller::WaitToShowAOAdmob(bool isFirstTime) {
     if (!launchSource.present || !launchSource.present()) co_return;
     while (true) {
         waitAdTimer += Time::deltaTime();

@@ -7,11 +7,11 @@
 #include <functional>
 
 #include "engine/runtime/Event.h"
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 
 namespace VQ_Library::NET {
 
-class AppOpenCaller final : public MonoBehaviour {
+class AppOpenCaller final : public ScriptComponent {
 public:
     // Seconds of game time the resume block lasts after a full-screen ad's close.
     static constexpr float kBlockTime = 4.0f;
@@ -49,8 +49,8 @@ protected:
     void OnApplicationPause(bool pauseStatus) override;
 
 private:
-    IEnumerator LaunchRoutine();
-    IEnumerator WaitToShowAOAdmob(bool isFirstTime);
+    Routine LaunchRoutine();
+    Routine WaitToShowAOAdmob(bool isFirstTime);
     void OnFullScreenOpened();
     void OnFullScreenClosed();
     void OnResume();

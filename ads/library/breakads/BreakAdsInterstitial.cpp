@@ -82,7 +82,7 @@ void BreakAdsInterstitial::WaitToShow() {
     wait = StartCoroutine(Countdown());
 }
 
-IEnumerator BreakAdsInterstitial::Countdown() {
+Routine BreakAdsInterstitial::Countdown() {
     OnStartCountdown.Invoke();
     timer = 0.0f;
     const float noticePoint = static_cast<float>(breakTime - notiTimeBeforeBreakAd);

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "engine/runtime/Event.h"
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 
 namespace VQ_Library::NET {
 
-class BreakAdsInterstitial final : public MonoBehaviour {
+class BreakAdsInterstitial final : public ScriptComponent {
 public:
     static constexpr const char* kPlacement = "vq_break_ads";
 
@@ -47,7 +47,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    IEnumerator Countdown();
+    Routine Countdown();
 
     Coroutine wait;
     Subscription fetchSub_;

@@ -40,7 +40,7 @@ void BreakAdsUI::ShowWarning(float time) {
     _countDownCoroutine = StartCoroutine(CountDown(time));
 }
 
-IEnumerator BreakAdsUI::CountDown(float time) {
+Routine BreakAdsUI::CountDown(float time) {
     if (content) content->SetActive(true);
     const float end = Time::realtimeSinceStartup() + time;
     while (Time::realtimeSinceStartup() < end) {

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/runtime/Event.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 
 class GameObject;
 class Image;
@@ -13,7 +13,7 @@ class Text;
 
 namespace VQ_Library::NET {
 
-class BreakAdsUI final : public MonoBehaviour {
+class BreakAdsUI final : public ScriptComponent {
 public:
     // Editor-set.
     Ref<GameObject> content;
@@ -32,7 +32,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    IEnumerator CountDown(float time);
+    Routine CountDown(float time);
 
     Coroutine _countDownCoroutine;
     Subscription comingSub_, startSub_, pauseSub_, resumeSub_;

@@ -40,9 +40,9 @@ void CheckReadyRewardBtn::NotReadyBranch() {
     _checkReadyCorou = StartCoroutine(WaitWhileReadyIs(false));
 }
 
-IEnumerator CheckReadyRewardBtn::WaitWhileReadyIs(bool ready) {
+Routine CheckReadyRewardBtn::WaitWhileReadyIs(bool ready) {
     while (true) {
-        co_await WaitForSecondsRealtime(refreshTime);
+        co_await WaitForRealSeconds(refreshTime);
         if (AdsManager::IsRewardedReady() == ready) {
             co_await NextFrame{};
             continue;

@@ -3,12 +3,12 @@
 // while enabled. Depends on AdsManager and the engine's bound events.
 #pragma once
 
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/ui/BoundEvent.h"
 
 namespace PirelLib::Scripts::Ads {
 
-class CheckReadyRewardBtn final : public MonoBehaviour {
+class CheckReadyRewardBtn final : public ScriptComponent {
 public:
     // Editor-set.
     BoundEvent<> onReadyAds;
@@ -25,7 +25,7 @@ private:
     void NotReadyBranch();
     void StopPolls();
     // Polls until the video's readiness differs from `ready`, then takes the other branch.
-    IEnumerator WaitWhileReadyIs(bool ready);
+    Routine WaitWhileReadyIs(bool ready);
 
     Coroutine _checkNotReadyCorou;
     Coroutine _checkReadyCorou;

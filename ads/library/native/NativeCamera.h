@@ -2,14 +2,14 @@
 // kept in Cam until it is destroyed. Depends on the engine's Camera.
 #pragma once
 
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 
 class Camera;
 
 namespace VQ_Library::NET::Native_custom {
 
-class NativeCamera final : public MonoBehaviour {
+class NativeCamera final : public ScriptComponent {
 public:
     static Camera* Cam();
     static bool IsCamReady();

@@ -52,7 +52,7 @@ namespace {
 
 // Waits after a failed waterfall on the facade's object, so hiding the panel does not stop
 // the count.
-IEnumerator CountWait(Ref<NativeUIManager> panel, std::function<bool(float)> step) {
+Routine CountWait(Ref<NativeUIManager> panel, std::function<bool(float)> step) {
     while (true) {
         co_await NextFrame{};
         if (!panel) co_return;
@@ -60,7 +60,7 @@ IEnumerator CountWait(Ref<NativeUIManager> panel, std::function<bool(float)> ste
     }
 }
 
-IEnumerator WaitThen(std::function<bool()> until, std::function<void()> then) {
+Routine WaitThen(std::function<bool()> until, std::function<void()> then) {
     co_await WaitUntil(std::move(until));
     then();
 }

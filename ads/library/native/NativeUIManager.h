@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "ads/library/native/NativeAdHandle.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/ui/Texture.h"
 
 namespace platform::ads {
@@ -27,7 +27,7 @@ namespace Elements {
 class NativeUIBase;
 }
 
-class NativeUIManager final : public MonoBehaviour {
+class NativeUIManager final : public ScriptComponent {
 public:
     // Seconds of game time between a failed last tier and the next waterfall.
     static constexpr float kWaitAfterFail = 10.0f;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ads/library/native/NativeAdHandle.h"
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 
 namespace VQ_Library::NET::Native_custom {
 class NativeUIManager;
@@ -11,7 +11,7 @@ class NativeUIManager;
 
 namespace VQ_Library::NET::Native_custom::Elements {
 
-class NativeUIBase : public MonoBehaviour {
+class NativeUIBase : public ScriptComponent {
 public:
     // Draws the element's asset of `n`, or the panel's default when the ad lacks it.
     virtual void Setup(NativeAdHandle& n, NativeUIManager& nativeManager) = 0;

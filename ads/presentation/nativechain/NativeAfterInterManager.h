@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/runtime/Event.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "services/remoteconfig/CustomConfig.h"
 
 class GameObject;
@@ -24,7 +24,7 @@ namespace PirelLib::Scripts::Ads::Native {
 
 class UINativeController;
 
-class NativeAfterInterManager final : public MonoBehaviour {
+class NativeAfterInterManager final : public ScriptComponent {
 public:
     std::optional<WendoLib::Splash::NativeAfterInterConfig> naConfigs;
     // Editor-set: its direct children are the panels, found by object name.

@@ -44,7 +44,7 @@ bool NativeFullUI::ShowNA() {
     return false;
 }
 
-IEnumerator NativeFullUI::CloseCountdown() {
+Routine NativeFullUI::CloseCountdown() {
     if (closeNativeFullTimeTxt) closeNativeFullTimeTxt->gameObject()->SetActive(false);
     if (closeNativeFullImg) {
         closeNativeFullImg->gameObject()->SetActive(true);

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/runtime/ClassRegistry.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 
 class GameObject;
 class Image;
@@ -20,7 +20,7 @@ class NativeUIManager;
 
 namespace PirelLib::Scripts::Ads {
 
-class NativeFullUI final : public MonoBehaviour {
+class NativeFullUI final : public ScriptComponent {
 public:
     using Callback = std::function<void()>;
     // Named methods for bound controls: "OnCloseAds".
@@ -53,7 +53,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    IEnumerator CloseCountdown();
+    Routine CloseCountdown();
 };
 
 }  // namespace PirelLib::Scripts::Ads

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 
 class Image;
 class Sprite;
@@ -23,7 +23,7 @@ namespace PirelLib::Scripts::Ads {
 
 class NativeFullUI;
 
-class NativeInterManager final : public MonoBehaviour {
+class NativeInterManager final : public ScriptComponent {
 public:
     using Callback = std::function<void()>;
 

@@ -19,7 +19,7 @@ void NativeRelocationObj::Show(const std::string& pos) {
     loadNativeIE = StartCoroutine(LoadNative(pos));
 }
 
-IEnumerator NativeRelocationObj::LoadNative(std::string pos) {
+Routine NativeRelocationObj::LoadNative(std::string pos) {
     if (!nativeUI) co_return;
     nativeUI->Request(pos);
     co_await WaitUntil([this] { return !nativeUI || nativeUI->IsReady(); });

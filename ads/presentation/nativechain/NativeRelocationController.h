@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/singleton/SingletonMono.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 
 namespace VQ_Library::NET::Native_custom {
 class NativeUIManager;
@@ -16,7 +16,7 @@ class NativeUIManager;
 
 namespace WendoLib::Gameplay {
 
-class NativeRelocationObj final : public MonoBehaviour {
+class NativeRelocationObj final : public ScriptComponent {
 public:
     // Editor-set.
     int id = 0;
@@ -32,7 +32,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    IEnumerator LoadNative(std::string pos);
+    Routine LoadNative(std::string pos);
 
     Coroutine loadNativeIE;
 };

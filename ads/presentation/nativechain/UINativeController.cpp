@@ -62,7 +62,7 @@ void UINativeController::ShowCurrent() {
     }
 }
 
-IEnumerator UINativeController::AutoCloseAndNext() {
+Routine UINativeController::AutoCloseAndNext() {
     float timer = 0.0f;
     if (loadingImage) {
         loadingImage->gameObject()->SetActive(true);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/runtime/ClassRegistry.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/ScriptComponent.h"
 
 class Button;
 class GameObject;
@@ -22,7 +22,7 @@ class NativeUIManager;
 
 namespace PirelLib::Scripts::Ads::Native {
 
-class UINativeController final : public MonoBehaviour {
+class UINativeController final : public ScriptComponent {
 public:
     using Callback = std::function<void()>;
     // Named methods for bound controls: "ShowCurrent", "CloseAll", "ForceClose".
@@ -50,7 +50,7 @@ public:
     void ForceClose();
 
 private:
-    IEnumerator AutoCloseAndNext();
+    Routine AutoCloseAndNext();
     void StopRoutine();
 
     Coroutine routine;

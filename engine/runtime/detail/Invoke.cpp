@@ -5,7 +5,7 @@
 
 namespace engine::detail {
 
-void World::AddInvoke(MonoBehaviour& target, std::string_view name, float delay, float period) {
+void World::AddInvoke(ScriptComponent& target, std::string_view name, float delay, float period) {
     if (target.state_.dying) return;
     const ClassInfo::Method* method = ClassRegistry::FindMethod(target, name);
     if (!method) {
@@ -24,7 +24,7 @@ void World::AddInvoke(MonoBehaviour& target, std::string_view name, float delay,
     ++target.state_.invokes;
 }
 
-void World::CancelInvokes(MonoBehaviour& target, std::string_view name, bool all) {
+void World::CancelInvokes(ScriptComponent& target, std::string_view name, bool all) {
     if (target.state_.invokes == 0) return;
     for (auto& e : invokes) {
         if (e.cancelled || e.target != &target) continue;
@@ -34,7 +34,7 @@ void World::CancelInvokes(MonoBehaviour& target, std::string_view name, bool all
     }
 }
 
-bool World::IsInvoking(const MonoBehaviour& target, std::string_view name, bool all) const {
+bool World::IsInvoking(const ScriptComponent& target, std::string_view name, bool all) const {
     if (target.state_.invokes == 0) return false;
     for (const auto& e : invokes)
         if (!e.cancelled && e.target == &target && (all || e.name == name)) return true;
@@ -53,7 +53,7 @@ void World::RunInvokes() {
     for (std::size_t i : due) {
         // Entries are appended during calls, never removed here: indices stay valid.
         if (invokes[i].cancelled) continue;
-        MonoBehaviour* target = invokes[i].target;
+        ScriptComponent* target = invokes[i].target;
         const ClassInfo::Method* method = invokes[i].method;
         if (invokes[i].period > 0.0) {
             invokes[i].due += invokes[i].period;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/runtime/Time.h"
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 
 namespace engine::detail {
 
@@ -36,7 +36,7 @@ int World::OrderOf(const Component& c) {
 }
 
 namespace {
-bool Before(const MonoBehaviour* a, const MonoBehaviour* b) {
+bool Before(const ScriptComponent* a, const ScriptComponent* b) {
     int oa = World::OrderOf(*a), ob = World::OrderOf(*b);
     if (oa != ob) return oa < ob;
     return World::StateOf(*a).seq < World::StateOf(*b).seq;
@@ -58,7 +58,7 @@ std::vector<Ref<Component>> ComponentsOf(const GameObject& g) {
 
 // ---- dispatch lists ----
 
-void DispatchList::Add(MonoBehaviour* m) {
+void DispatchList::Add(ScriptComponent* m) {
     auto& s = World::MutableStateOf(*m);
     if ((s.listed & bit) || (s.empty & bit)) return;
     s.listed |= bit;
@@ -67,7 +67,7 @@ void DispatchList::Add(MonoBehaviour* m) {
 }
 
 void DispatchList::Prepare() {
-    std::erase_if(items, [this](MonoBehaviour* m) {
+    std::erase_if(items, [this](ScriptComponent* m) {
         auto& s = World::MutableStateOf(*m);
         bool keep = s.enabledActive && !s.dying && !(s.empty & bit);
         if (!keep) s.listed &= static_cast<std::uint8_t>(~bit);
@@ -80,7 +80,7 @@ void DispatchList::Prepare() {
 }
 
 void DispatchList::Purge() {
-    std::erase_if(items, [this](MonoBehaviour* m) {
+    std::erase_if(items, [this](ScriptComponent* m) {
         auto& s = World::MutableStateOf(*m);
         if (!s.dying) return false;
         s.listed &= static_cast<std::uint8_t>(~bit);
@@ -97,7 +97,7 @@ void Enable(World& w, Component& c) {
     Ref<Component> ref(&c);
     w.Guard(c, "OnEnable", [&] { c.OnEnable(); });
     if (!ref || !s.enabledActive) return;
-    if (auto* m = dynamic_cast<MonoBehaviour*>(&c)) {
+    if (auto* m = dynamic_cast<ScriptComponent*>(&c)) {
         w.updateList.Add(m);
         w.fixedList.Add(m);
         w.lateList.Add(m);
@@ -179,7 +179,7 @@ void World::ActivationChanged(GameObject& object, bool nowActive) {
             } else {
                 if (g->activeInHierarchy()) continue;
                 Disable(*this, *c);
-                if (auto* m = dynamic_cast<MonoBehaviour*>(c.get())) StopRoutinesOf(*m);
+                if (auto* m = dynamic_cast<ScriptComponent*>(c.get())) StopRoutinesOf(*m);
             }
         }
     }
@@ -271,7 +271,7 @@ void BeginDestroyComponents(World& w, const std::vector<Ref<Component>>& comps) 
         if (s.dying) continue;
         s.dying = true;
         Disable(w, *c);
-        if (auto* m = dynamic_cast<MonoBehaviour*>(c.get())) {
+        if (auto* m = dynamic_cast<ScriptComponent*>(c.get())) {
             w.StopRoutinesOf(*m);
             w.CancelInvokes(*m, {}, true);
         }
@@ -345,7 +345,7 @@ void World::PerformDestruction() {
     updateList.Purge();
     fixedList.Purge();
     lateList.Purge();
-    std::erase_if(startQueue, [](MonoBehaviour* m) { return m->state_.dying; });
+    std::erase_if(startQueue, [](ScriptComponent* m) { return m->state_.dying; });
     for (auto& ref : dead) {
         if (!ref) continue;
         if (auto* g = dynamic_cast<GameObject*>(ref.get())) {
@@ -360,7 +360,7 @@ void World::PerformDestruction() {
                     break;
                 }
             }
-        } else if (auto* a = dynamic_cast<ScriptableObject*>(ref.get())) {
+        } else if (auto* a = dynamic_cast<DataAsset*>(ref.get())) {
             std::erase_if(looseAssets, [a](const auto& p) { return p.get() == a; });
             for (auto& [path, entry] : resources)
                 if (entry.instance.get() == a) entry.instance.reset();
@@ -384,7 +384,7 @@ void World::DestroyAllIn(SceneData& scene) {
         updateList.Purge();
         fixedList.Purge();
         lateList.Purge();
-        std::erase_if(startQueue, [](MonoBehaviour* m) { return m->state_.dying; });
+        std::erase_if(startQueue, [](ScriptComponent* m) { return m->state_.dying; });
         std::vector<std::unique_ptr<GameObject>> doomed;
         for (auto& r : scene.roots)
             if (r->dying_) doomed.push_back(std::move(r));
@@ -402,11 +402,11 @@ void World::MoveToScene(std::unique_ptr<GameObject> root, SceneData& scene) {
 // ---- application pause and quit ----
 
 namespace {
-std::vector<Ref<MonoBehaviour>> LiveBehaviours(World& w) {
-    std::vector<MonoBehaviour*> all;
+std::vector<Ref<ScriptComponent>> LiveBehaviours(World& w) {
+    std::vector<ScriptComponent*> all;
     ForEachObject(false, [&](GameObject& g) {
         for (int i = 0; i < g.componentCount(); ++i) {
-            auto* m = dynamic_cast<MonoBehaviour*>(g.GetComponentAt(i));
+            auto* m = dynamic_cast<ScriptComponent*>(g.GetComponentAt(i));
             if (m && World::StateOf(*m).awoken && !World::StateOf(*m).dying) all.push_back(m);
         }
         return true;
@@ -422,7 +422,7 @@ void World::DispatchPause(bool pausedNow) {
     auto mods = modules;
     for (EngineModule* mod : mods) mod->OnApplicationPause(pausedNow);
     // Preferences reach the disk whenever the app may be killed in the background.
-    if (pausedNow) PlayerPrefs::Flush();
+    if (pausedNow) Preferences::Flush();
 }
 
 void World::DispatchQuit() {
@@ -430,7 +430,7 @@ void World::DispatchQuit() {
         if (m) Guard(*m, "OnApplicationQuit", [&] { m->OnApplicationQuit(); });
     auto mods = modules;
     for (EngineModule* mod : mods) mod->OnApplicationQuit();
-    PlayerPrefs::Flush();
+    Preferences::Flush();
 }
 
 void ForEachObject(bool includeInactive, const std::function<bool(GameObject&)>& visit) {

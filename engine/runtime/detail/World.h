@@ -15,10 +15,10 @@
 #include "engine/runtime/Coroutine.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Resources.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/system/Debug.h"
 
 namespace engine::detail {
@@ -39,15 +39,15 @@ enum CallbackBit : std::uint8_t { kUpdateBit = 1, kFixedBit = 2, kLateBit = 4 };
 // Components with one frame callback, in execution order (class order value, then creation).
 struct DispatchList {
     std::uint8_t bit = 0;
-    std::vector<MonoBehaviour*> items;
+    std::vector<ScriptComponent*> items;
     bool unsorted = false;
-    void Add(MonoBehaviour* m);
+    void Add(ScriptComponent* m);
     // Drops entries that no longer want the callback (or are dying) and sorts.
     void Prepare();
     void Purge();
 };
 
-struct Routine {
+struct RoutineState {
     enum class Wait {
         None,
         Nested,
@@ -60,12 +60,12 @@ struct Routine {
         Fixed,
         Other
     };
-    MonoBehaviour* host = nullptr;
+    ScriptComponent* host = nullptr;
     std::vector<RoutineHandle> stack;  // outermost first; the last one runs
     Wait wait = Wait::None;
     double until = 0.0;
     const std::function<bool()>* predicate = nullptr;
-    std::shared_ptr<Routine> awaited;
+    std::shared_ptr<RoutineState> awaited;
     bool running = false;
     bool stopped = false;
     bool finished = false;
@@ -73,7 +73,7 @@ struct Routine {
 };
 
 struct InvokeEntry {
-    MonoBehaviour* target = nullptr;
+    ScriptComponent* target = nullptr;
     std::string name;
     const ClassInfo::Method* method = nullptr;
     double due = 0.0;
@@ -137,7 +137,7 @@ public:
     std::unique_ptr<GameObject> Detach(GameObject& object);
     void DispatchPause(bool paused);
     void DispatchQuit();
-    static void MarkEmpty(MonoBehaviour& m, std::uint8_t bit) { m.state_.empty |= bit; }
+    static void MarkEmpty(ScriptComponent& m, std::uint8_t bit) { m.state_.empty |= bit; }
     static const ComponentState& StateOf(const Component& c) { return c.state_; }
     static ComponentState& MutableStateOf(Component& c) { return c.state_; }
     static int OrderOf(const Component& c);
@@ -161,21 +161,21 @@ public:
     bool performingLoad = false;
 
     // ---- routines (Coroutine.cpp) ----
-    Coroutine StartRoutine(MonoBehaviour& host, IEnumerator routine);
-    void Resume(const std::shared_ptr<Routine>& r);
-    void Park(const std::shared_ptr<Routine>& r);
-    void Stop(const std::shared_ptr<Routine>& r);
-    void Kill(Routine& r);
-    void StopRoutinesOf(MonoBehaviour& host);
-    void RunRoutines(std::vector<std::shared_ptr<Routine>>& bucket);
-    std::vector<std::shared_ptr<Routine>> frameRoutines, fixedRoutines, endRoutines;
-    std::vector<std::shared_ptr<Routine>> allRoutines;  // every started one, finished pruned
+    Coroutine StartRoutine(ScriptComponent& host, Routine routine);
+    void Resume(const std::shared_ptr<RoutineState>& r);
+    void Park(const std::shared_ptr<RoutineState>& r);
+    void Stop(const std::shared_ptr<RoutineState>& r);
+    void Kill(RoutineState& r);
+    void StopRoutinesOf(ScriptComponent& host);
+    void RunRoutines(std::vector<std::shared_ptr<RoutineState>>& bucket);
+    std::vector<std::shared_ptr<RoutineState>> frameRoutines, fixedRoutines, endRoutines;
+    std::vector<std::shared_ptr<RoutineState>> allRoutines;  // every started one, finished pruned
     std::size_t liveRoutineMark = 0;
 
     // ---- named calls (Invoke.cpp) ----
-    void AddInvoke(MonoBehaviour& target, std::string_view name, float delay, float period);
-    void CancelInvokes(MonoBehaviour& target, std::string_view name, bool all);
-    bool IsInvoking(const MonoBehaviour& target, std::string_view name, bool all) const;
+    void AddInvoke(ScriptComponent& target, std::string_view name, float delay, float period);
+    void CancelInvokes(ScriptComponent& target, std::string_view name, bool all);
+    bool IsInvoking(const ScriptComponent& target, std::string_view name, bool all) const;
     void RunInvokes();
     std::vector<InvokeEntry> invokes;
     std::uint64_t nextInvokeSeq = 1;
@@ -183,7 +183,7 @@ public:
     // ---- frame (Engine.cpp) ----
     void RunFrame();
     void RunStarts();
-    void RunPhase(DispatchList& list, void (MonoBehaviour::*callback)(), const char* name);
+    void RunPhase(DispatchList& list, void (ScriptComponent::*callback)(), const char* name);
     template <class F>
     void Guard(const Component& c, const char* callback, F&& f);
 
@@ -202,7 +202,7 @@ public:
     // ---- lifecycle state ----
     int deferDepth = 0;
     std::vector<Ref<Component>> deferred;
-    std::vector<MonoBehaviour*> startQueue;
+    std::vector<ScriptComponent*> startQueue;
     DispatchList updateList{kUpdateBit, {}, false};
     DispatchList fixedList{kFixedBit, {}, false};
     DispatchList lateList{kLateBit, {}, false};
@@ -213,7 +213,7 @@ public:
 
     // ---- resources (Resources.cpp) ----
     std::map<std::string, ResourceEntry, std::less<>> resources;
-    std::vector<std::unique_ptr<ScriptableObject>> looseAssets;
+    std::vector<std::unique_ptr<DataAsset>> looseAssets;
 };
 
 template <class F>

@@ -11,7 +11,7 @@
 #include "ads/library/AdmobMediation.h"
 #include "ads/library/ConfigText.h"
 #include "core/setup/VQ_SETUP.h"
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 #include "tests/ads/adapters/AdapterFixture.h"
 #include "tests/ads/library/FacadeFixture.h"
 
@@ -68,10 +68,10 @@ TEST_F(AppOpenCallerTest, FirstLaunchIgnoredThenLaterLaunchShowsWhenReadyInTime)
     AppOpenCaller* caller = AddCaller();
     launchReady = true;
     StepFrames(30);  // the ads SDK has not started yet: nothing is decided
-    EXPECT_EQ(PlayerPrefs::GetInt(AppOpenCaller::kFirstTimeKey, 0), 0);
+    EXPECT_EQ(Preferences::GetInt(AppOpenCaller::kFirstTimeKey, 0), 0);
     AdmobMediation::IsInitComplete = true;
     StepFrames(2);
-    EXPECT_EQ(PlayerPrefs::GetInt(AppOpenCaller::kFirstTimeKey, 0), 1);
+    EXPECT_EQ(Preferences::GetInt(AppOpenCaller::kFirstTimeKey, 0), 1);
     EXPECT_TRUE(Logged("AO: [AO AD] Ignore First Time!"));
     StepFrames(30);
     EXPECT_EQ(launchShows, 0);
@@ -137,7 +137,7 @@ TEST_F(AppOpenCallerTest, LaunchOffOrAdapterMissingShowsNothingButMarksTheFirstL
     launchReady = true;
     AdmobMediation::IsInitComplete = true;
     StepFrames(10);
-    EXPECT_EQ(PlayerPrefs::GetInt(AppOpenCaller::kFirstTimeKey, 0), 1);
+    EXPECT_EQ(Preferences::GetInt(AppOpenCaller::kFirstTimeKey, 0), 1);
     EXPECT_EQ(launchShows, 0);
 
     AdsManager::Ins()->adsConfig =

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/setup/VQ_SETUP.h"
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 #include "platform/Services.h"
 #include "platform/analytics/Analytics.h"
 #include "tests/ads/library/FacadeFixture.h"
@@ -118,11 +118,11 @@ TEST_F(AdsManagerTest, TheIntervalCountsFromTheLastCloseAndShrinksWithTheInterst
     EXPECT_TRUE(shown.completed());
 
     // Four interstitials counted: 30 - 4 x 2.5 = 20, which equals the minimum.
-    PlayerPrefs::SetInt("Interstitial count", 4);
+    Preferences::SetInt("Interstitial count", 4);
     StepUntil(50.0f, 0.5f);  // 19.5 s after the close at 30.5
     EXPECT_FALSE(Ask("mission").result);
     EXPECT_EQ(status.lines.back(), "FA: Show mission failed => Delta time: 19.5 < Interval: 20");
-    PlayerPrefs::SetInt("Interstitial count", 8);  // 30 - 20 = 10, below the minimum 20
+    Preferences::SetInt("Interstitial count", 8);  // 30 - 20 = 10, below the minimum 20
     EXPECT_FALSE(Ask("mission").result);
     EXPECT_EQ(status.lines.back(), "FA: Show mission failed => Delta time: 19.5 < Interval: 20");
 }
@@ -374,7 +374,7 @@ TEST_F(AdsManagerTest, CountsAreStoredAndSentAsDecimalUserProperties) {
     AdsManager::SetRewardCount();
     EXPECT_EQ(AdsManager::GetInterstitialCount(), 2);
     EXPECT_EQ(AdsManager::GetRewardCount(), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("Interstitial count"), 2);
+    EXPECT_EQ(Preferences::GetInt("Interstitial count"), 2);
     auto properties = platform::analytics::UserProperties();
     EXPECT_EQ(properties["inter_count"], "2");
     EXPECT_EQ(properties["reward_count"], "1");

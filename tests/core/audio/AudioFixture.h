@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Resources::RegisterAsset<TweenManager>(TweenManager::kResourceName);
-        mixer = ScriptableObject::CreateInstance<AudioMixer>();
+        mixer = DataAsset::CreateInstance<AudioMixer>();
         mixer->ExposeParameter("V_Music");
         mixer->ExposeParameter("V_Sound");
         AudioMixer* m = mixer;

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(SoundAssetTest, PlaysOnlyWithAClipAndAConfigurationInRange) {
-    auto* sound = ScriptableObject::CreateInstance<PlayAudioChannelSO>();
+    auto* sound = DataAsset::CreateInstance<PlayAudioChannelSO>();
     sound->Confs = {Conf("Sound")};
     struct Case {
         bool clip;
@@ -63,7 +63,7 @@ TEST_F(SoundAssetTest, PlaysOnlyWithAClipAndAConfigurationInRange) {
 }
 
 TEST_F(SoundAssetTest, ARandomSoundPicksAmongItsClipsAndGuardsItsLists) {
-    auto* random = ScriptableObject::CreateInstance<PlayRandomChannelSO>();
+    auto* random = DataAsset::CreateInstance<PlayRandomChannelSO>();
     random->Play();
     EXPECT_TRUE(LoggedError("Out of index Conf: "));
     random->Clip = {Clip("r0"), Clip("r1"), Clip("r2")};
@@ -90,7 +90,7 @@ TEST_F(SoundAssetTest, ARandomSoundPicksAmongItsClipsAndGuardsItsLists) {
 }
 
 TEST_F(SoundAssetTest, APlaylistRepeatsItsOrderForever) {
-    auto* list = ScriptableObject::CreateInstance<PlayListAudioChannelSO>();
+    auto* list = DataAsset::CreateInstance<PlayListAudioChannelSO>();
     list->Clip = {Clip("a", 0.5f), Clip("b", 0.5f), Clip("c", 0.5f)};
     list->Conf = Conf("Music");
     list->TypeChannel = "Music";
@@ -101,7 +101,7 @@ TEST_F(SoundAssetTest, APlaylistRepeatsItsOrderForever) {
 }
 
 TEST_F(SoundAssetTest, AShuffledPlaylistPlaysAPermutationThenTheSameOneAgain) {
-    auto* list = ScriptableObject::CreateInstance<PlayListAudioChannelSO>();
+    auto* list = DataAsset::CreateInstance<PlayListAudioChannelSO>();
     list->Clip = {Clip("a", 0.5f), Clip("b", 0.5f), Clip("c", 0.5f)};
     list->Conf = Conf("Music");
     list->TypeChannel = "Music";
@@ -121,7 +121,7 @@ TEST_F(SoundAssetTest, AShuffledPlaylistPlaysAPermutationThenTheSameOneAgain) {
 }
 
 TEST_F(SoundAssetTest, AnEmptyPlaylistReportsAndPlaysNothing) {
-    auto* list = ScriptableObject::CreateInstance<PlayListAudioChannelSO>();
+    auto* list = DataAsset::CreateInstance<PlayListAudioChannelSO>();
     list->Conf = Conf("Music");
     list->Play();
     EXPECT_TRUE(LoggedError("Out of index Conf: "));
@@ -129,7 +129,7 @@ TEST_F(SoundAssetTest, AnEmptyPlaylistReportsAndPlaysNothing) {
 }
 
 TEST_F(SoundAssetTest, TheGameSoundAssetPlaysItsSetSoundsAndSkipsAbsentOnes) {
-    auto* click = ScriptableObject::CreateInstance<PlayAudioChannelSO>();
+    auto* click = DataAsset::CreateInstance<PlayAudioChannelSO>();
     click->Clip = Clip("click");
     click->Confs = {Conf("Sound")};
     Resources::RegisterAsset<AudioController>("AudioController",

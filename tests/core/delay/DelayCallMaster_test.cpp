@@ -10,7 +10,7 @@
 namespace {
 
 // Runs the given starter in its first Update, and records the frame phases it sees.
-class Host : public MonoBehaviour {
+class Host : public ScriptComponent {
 public:
     std::function<void(Host&)> onFirstUpdate;
     std::vector<std::string>* order = nullptr;

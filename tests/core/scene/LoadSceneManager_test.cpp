@@ -224,7 +224,7 @@ class LoadSceneManagerBare : public EngineTest {};
 TEST_F(LoadSceneManagerBare, WithoutItsTemplateTheLoaderIsNoneAndPreloadIsHarmless) {
     EXPECT_EQ(LoadSceneManager::Instance(), nullptr);
     EXPECT_TRUE(LoggedError("no object template named \"Load scene canvas\""));
-    ScriptableObject::CreateInstance<LoadSceneSettings>()->Preload();
+    DataAsset::CreateInstance<LoadSceneSettings>()->Preload();
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ class LoadingSceneTest : public AudioTest {
 protected:
     void SetUp() override {
         AudioTest::SetUp();
-        auto* menuMusic = ScriptableObject::CreateInstance<PlayAudioChannelSO>();
+        auto* menuMusic = DataAsset::CreateInstance<PlayAudioChannelSO>();
         menuMusic->Clip = Clip("menu theme", 30.0f);
         AudCommonConf loop = Conf("Music");
         loop.Loop = true;

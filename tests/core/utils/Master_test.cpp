@@ -46,7 +46,7 @@ TEST(MasterText, DurationTexts) {
     EXPECT_EQ(Master::ColorRichText("hi", "FF0000"), "<color=#FF0000>hi</color>");
 }
 
-class Receiver : public MonoBehaviour {
+class Receiver : public ScriptComponent {
 public:
     static void DefineClass(ClassDefinition<Receiver>& c) {
         c.FullName("Game.Receiver")

@@ -8,7 +8,7 @@ using namespace WendoLib::Scripts::Common::Pool;
 
 namespace {
 
-class Bullet : public MonoBehaviour {};
+class Bullet : public ScriptComponent {};
 
 class PoolingObjTest : public EngineTest {
 protected:

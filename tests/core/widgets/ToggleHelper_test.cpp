@@ -28,7 +28,7 @@ class ToggleHelperTest : public AudioTest {
 protected:
     void SetUp() override {
         AudioTest::SetUp();
-        auto* click = ScriptableObject::CreateInstance<PlayAudioChannelSO>();
+        auto* click = DataAsset::CreateInstance<PlayAudioChannelSO>();
         click->Clip = Clip("click", 0.2f);
         AudCommonConf conf = Conf("Sound");
         conf.CanStackPlay = true;

@@ -10,7 +10,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 #include "engine/runtime/Time.h"
 #include "engine/system/Debug.h"
 #include "tests/support/EngineFixture.h"
@@ -44,7 +44,7 @@ protected:
     }
 };
 
-class Receiver : public MonoBehaviour {
+class Receiver : public ScriptComponent {
 public:
     static void DefineClass(ClassDefinition<Receiver>& c) {
         c.Method("OnStep", &Receiver::OnStep)
@@ -63,7 +63,7 @@ private:
     void Say(std::string s) { log.push_back("say " + s); }
 };
 
-class OtherReceiver : public MonoBehaviour {
+class OtherReceiver : public ScriptComponent {
 public:
     static void DefineClass(ClassDefinition<OtherReceiver>& c) {
         c.Method("OnStep", &OtherReceiver::OnStep);
@@ -81,8 +81,7 @@ public:
     void OnStateEnter(Animator*, const AnimatorStateInfo& i, int layer) override {
         log->push_back(label + " enter " + std::to_string(layer));
     }
-    void OnStateEnter(Animator*, const AnimatorStateInfo&, int,
-                      AnimatorControllerPlayable c) override {
+    void OnStateEnter(Animator*, const AnimatorStateInfo&, int, AnimatorControllerView c) override {
         log->push_back(label + " enter+" + (c.IsValid() ? "controller" : "none"));
     }
     void OnStateUpdate(Animator*, const AnimatorStateInfo&, int) override { ++updates; }
@@ -107,7 +106,7 @@ public:
     }
 };
 
-class MoveHandler : public MonoBehaviour {
+class MoveHandler : public ScriptComponent {
 public:
     int moves = 0;
     bool apply = false;
@@ -328,7 +327,7 @@ TEST_F(AnimatorTest, DisableAndControllerSwapResetUnlessKept) {
     // Swapped from an animation event: the update finishes on the old controller.
     auto swim = std::make_shared<AnimatorController>("second");
     State(swim->AddLayer("Base Layer")->stateMachine(), "Swim", 1, true);
-    class Swapper : public MonoBehaviour {
+    class Swapper : public ScriptComponent {
     public:
         static void DefineClass(ClassDefinition<Swapper>& d) { d.Method("Swap", &Swapper::Swap); }
         std::shared_ptr<AnimatorController> next;
@@ -356,15 +355,15 @@ TEST_F(AnimatorTest, BonesAndMatchTarget) {
     hand->transform()->SetParent(a->transform(), false);
     hand->transform()->localPosition(Vector3(0.5f, 1, 0));
     EXPECT_FALSE(a->isHuman());
-    a->SetBoneTransform(HumanBodyBones::RightHand, hand->transform());
+    a->SetBoneTransform(HumanBone::RightHand, hand->transform());
     EXPECT_TRUE(a->isHuman());
-    EXPECT_EQ(a->GetBoneTransform(HumanBodyBones::RightHand), hand->transform());
-    EXPECT_EQ(a->GetBoneTransform(HumanBodyBones::Head), nullptr);
+    EXPECT_EQ(a->GetBoneTransform(HumanBone::RightHand), hand->transform());
+    EXPECT_EQ(a->GetBoneTransform(HumanBone::Head), nullptr);
 
     // The hand reaches (2, 3, 0) at half the clip; y only at half weight.
     a->Update(0.0f);
-    a->MatchTarget(Vector3(2, 3, 0), Quaternion::identity, AvatarTarget::RightHand,
-                   MatchTargetWeightMask(Vector3(1, 0.5f, 1), 0), 0.25f, 0.5f);
+    a->MatchTarget(Vector3(2, 3, 0), Quaternion::identity, BodyTarget::RightHand,
+                   TargetMatchWeights(Vector3(1, 0.5f, 1), 0), 0.25f, 0.5f);
     EXPECT_TRUE(a->isMatchingTarget());
     a->Update(0.2f);  // before the window
     EXPECT_TRUE(hand->transform()->position() == Vector3(0.5f, 1, 0));
@@ -373,8 +372,8 @@ TEST_F(AnimatorTest, BonesAndMatchTarget) {
     a->Update(0.5f);
     EXPECT_TRUE(hand->transform()->position() == Vector3(2, 2, 0));
     EXPECT_FALSE(a->isMatchingTarget());
-    a->MatchTarget(Vector3(9, 9, 9), Quaternion::identity, AvatarTarget::Root,
-                   MatchTargetWeightMask(Vector3::one, 1), 0, 0.5f);  // already past the end
+    a->MatchTarget(Vector3(9, 9, 9), Quaternion::identity, BodyTarget::Root,
+                   TargetMatchWeights(Vector3::one, 1), 0, 0.5f);  // already past the end
     EXPECT_FALSE(a->isMatchingTarget());
 }
 

@@ -128,7 +128,7 @@ TEST_F(AudioSourceTest, SettingsAreClampedAndListenerVolumeIsGlobal) {
 namespace {
 
 // Plays its source from inside a frame's update.
-class LatePlayer : public MonoBehaviour {
+class LatePlayer : public ScriptComponent {
 public:
     AudioSource* source = nullptr;
     int playOnFrame = 3;

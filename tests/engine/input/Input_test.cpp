@@ -180,7 +180,7 @@ TEST_F(InputTest, AxisSourcesMakeANameKnownAndTheLargestMagnitudeWins) {
 
 // An unknown name asked in a frame update is logged by the engine; the frame goes on with the
 // next component and later frames run as before.
-class AsksUnknownAxis : public MonoBehaviour {
+class AsksUnknownAxis : public ScriptComponent {
 public:
     int updates = 0;
     void Update() override {
@@ -188,7 +188,7 @@ public:
         Input::GetAxis("Right_4");
     }
 };
-class CountsFrames : public MonoBehaviour {
+class CountsFrames : public ScriptComponent {
 public:
     int updates = 0;
     void Update() override { ++updates; }

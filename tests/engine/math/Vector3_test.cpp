@@ -57,18 +57,18 @@ TEST(Vector3, StepwiseMotion) {
                Vector3(1, 0, 1).normalized() * 2.0f);
     // RotateTowards turns by at most the given radians and changes length by at most the delta.
     Vector3 r =
-        Vector3::RotateTowards(Vector3::forward, Vector3::right * 2.0f, Mathf::PI / 4, 0.5f);
+        Vector3::RotateTowards(Vector3::forward, Vector3::right * 2.0f, MathUtil::PI / 4, 0.5f);
     EXPECT_NEAR(Vector3::Angle(r, Vector3::forward), 45.0f, 1e-3f);
     EXPECT_NEAR(r.magnitude(), 1.5f, 1e-4f);
     ExpectNear(Vector3::RotateTowards(Vector3::forward, Vector3::right, 10.0f, 0.0f),
                Vector3::right);
     // Opposite directions still turn.
-    Vector3 o = Vector3::RotateTowards(Vector3::forward, Vector3::back, Mathf::PI / 2, 0.0f);
+    Vector3 o = Vector3::RotateTowards(Vector3::forward, Vector3::back, MathUtil::PI / 2, 0.0f);
     EXPECT_NEAR(Vector3::Angle(o, Vector3::forward), 90.0f, 1e-3f);
     Vector3 vel;
     Vector3 p = Vector3::zero;
     for (int i = 0; i < 300; ++i)
-        p = Vector3::SmoothDamp(p, {0, 5, 0}, vel, 0.2f, Mathf::Infinity, 0.02f);
+        p = Vector3::SmoothDamp(p, {0, 5, 0}, vel, 0.2f, MathUtil::Infinity, 0.02f);
     ExpectNear(p, {0, 5, 0}, 1e-3f);
 }
 

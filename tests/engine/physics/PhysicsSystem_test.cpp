@@ -13,7 +13,7 @@ namespace {
 constexpr float kStep = 0.02f;
 
 // Records the contact and trigger callbacks it gets as "<kind> <other object>".
-class Recorder : public MonoBehaviour {
+class Recorder : public ScriptComponent {
 public:
     std::vector<std::string> log;
     std::vector<Collision> collisions;

@@ -172,7 +172,7 @@ TEST_F(PhysicsQueries, SphereCastsAreExactOnEdgesCornersAndRoundShapes) {
 TEST_F(PhysicsQueries, MasksAndTriggerModesChooseWhatIsHit) {
     BoxCollider* solid = AddBox(At("solid", {0, 0, 10}, 8), {2, 2, 2});
     BoxCollider* trigger = AddBox(At("trigger", {0, 0, 5}, 9), {2, 2, 2}, true);
-    using Q = QueryTriggerInteraction;
+    using Q = TriggerHits;
     struct Case {
         int mask;
         Q mode;

@@ -8,7 +8,7 @@ namespace {
 constexpr float kStep = 0.02f;
 
 // Counts fixed updates and can push its body once, in its first fixed update.
-class Pusher : public MonoBehaviour {
+class Pusher : public ScriptComponent {
 public:
     std::function<void(Rigidbody*)> push;
     int fixedUpdates = 0;

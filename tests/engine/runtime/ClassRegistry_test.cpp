@@ -6,7 +6,7 @@
 #include "tests/support/EngineFixture.h"
 
 namespace PirelLib::Scripts {
-class Door : public MonoBehaviour {
+class Door : public ScriptComponent {
 public:
     std::vector<std::string> calls;
     static void DefineClass(ClassDefinition<Door>& c) {
@@ -32,7 +32,7 @@ namespace {
 using PirelLib::Scripts::Door;
 using PirelLib::Scripts::SlidingDoor;
 
-class Renamed : public MonoBehaviour {
+class Renamed : public ScriptComponent {
 public:
     static void DefineClass(ClassDefinition<Renamed>& c) { c.FullName("_0.WendoLib.Renamed"); }
 };
@@ -84,13 +84,13 @@ TEST_F(ClassRegistryTest, SendMessageReachesEveryComponentWithTheMethod) {
     go->SendMessage("Nobody");
     EXPECT_TRUE(LoggedError("SendMessage Nobody has no receiver!"));
     Debug::ClearCaptured();
-    go->SendMessage("Nobody", SendMessageOptions::DontRequireReceiver);
+    go->SendMessage("Nobody", MessageReceiver::DontRequireReceiver);
     EXPECT_FALSE(LoggedError("Nobody"));
 
     // Inactive objects get no messages.
     go->SetActive(false);
     door->calls.clear();
-    go->SendMessage("Open", SendMessageOptions::DontRequireReceiver);
+    go->SendMessage("Open", MessageReceiver::DontRequireReceiver);
     EXPECT_TRUE(door->calls.empty());
 }
 }  // namespace

@@ -8,14 +8,14 @@
 namespace {
 using Log = std::vector<std::string>;
 
-class Host : public MonoBehaviour {
+class Host : public ScriptComponent {
 public:
     Log log;
     void Update() override { log.push_back("Update" + std::to_string(Time::frameCount())); }
     void LateUpdate() override { log.push_back("Late" + std::to_string(Time::frameCount())); }
     void Mark(const std::string& what) { log.push_back(what + std::to_string(Time::frameCount())); }
 
-    IEnumerator Steps() {
+    Routine Steps() {
         Mark("first");
         co_await NextFrame{};
         Mark("next");
@@ -24,45 +24,45 @@ public:
         co_await WaitForFixedUpdate{};
         Mark("fixed");
     }
-    IEnumerator Seconds(float s, bool real, int* done) {
+    Routine Seconds(float s, bool real, int* done) {
         if (real) {
-            co_await WaitForSecondsRealtime(s);
+            co_await WaitForRealSeconds(s);
         } else {
             co_await WaitForSeconds(s);
         }
         *done = Time::frameCount();
     }
-    IEnumerator Counter(int* n) {
+    Routine Counter(int* n) {
         for (;;) {
             ++*n;
             co_await NextFrame{};
         }
     }
-    IEnumerator Child(int* steps) {
+    Routine Child(int* steps) {
         ++*steps;
         co_await NextFrame{};
         ++*steps;
     }
-    IEnumerator Parent(int* steps, int* after) {
+    Routine Parent(int* steps, int* after) {
         co_await Child(steps);
         *after = Time::frameCount();
         Coroutine other = StartCoroutine(Child(steps));
         co_await other;
         *after = Time::frameCount();
     }
-    IEnumerator DeactivateSelf(int* reached) {
+    Routine DeactivateSelf(int* reached) {
         gameObject()->SetActive(false);
         *reached = 1;  // still runs: the stop takes effect at the next suspension
         co_await NextFrame{};
         *reached = 2;
     }
-    IEnumerator Conditions(bool* flag, int* untilAt, int* whileAt) {
+    Routine Conditions(bool* flag, int* untilAt, int* whileAt) {
         co_await WaitUntil([flag] { return *flag; });
         *untilAt = Time::frameCount();
         co_await WaitWhile([flag] { return *flag; });
         *whileAt = Time::frameCount();
     }
-    IEnumerator Throws() {
+    Routine Throws() {
         co_await NextFrame{};
         throw std::runtime_error("routine failed");
     }

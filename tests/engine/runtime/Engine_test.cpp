@@ -11,7 +11,7 @@ namespace {
 using Log = std::vector<std::string>;
 Log g_log;
 
-class Everything : public MonoBehaviour {
+class Everything : public ScriptComponent {
 public:
     static void DefineClass(ClassDefinition<Everything>& c) {
         c.Method("Named", &Everything::Named);
@@ -28,15 +28,15 @@ public:
     }
     void OnApplicationQuit() override { g_log.push_back("Quit"); }
     void Named() { g_log.push_back("Invoke"); }
-    IEnumerator Waits() {
+    Routine Waits() {
         co_await NextFrame{};
         g_log.push_back("routine NextFrame");
     }
-    IEnumerator AtEnd() {
+    Routine AtEnd() {
         co_await WaitForEndOfFrame{};
         g_log.push_back("routine EndOfFrame");
     }
-    IEnumerator AtFixed() {
+    Routine AtFixed() {
         co_await WaitForFixedUpdate{};
         g_log.push_back("routine FixedUpdate");
     }
@@ -177,7 +177,7 @@ TEST_F(EngineFrameTest, BackgroundRunsOnlyPumpsAndTheFirstFrameBackIsCapped) {
 }
 
 TEST_F(EngineFrameTest, TimeScaleAndFixedSteps) {
-    struct FixedCounter : MonoBehaviour {
+    struct FixedCounter : ScriptComponent {
         int fixed = 0;
         float fixedDelta = 0;
         void FixedUpdate() override {
@@ -229,7 +229,7 @@ TEST_F(EngineFrameTest, QuitNotifiesOnceAndStopsTheLoop) {
 }
 
 TEST_F(EngineFrameTest, StepInsideAFrameIsRefused) {
-    struct Reentrant : MonoBehaviour {
+    struct Reentrant : ScriptComponent {
         void Update() override { Engine::Step(0.1f); }
     };
     GameObject::Create("r")->AddComponent<Reentrant>();

@@ -10,7 +10,7 @@ namespace {
 std::vector<std::string> g_log;
 std::string g_nextId = "r";  // the id the next Recorder takes (ids are logged from Awake on)
 
-class Recorder : public MonoBehaviour {
+class Recorder : public ScriptComponent {
 public:
     std::string id = g_nextId;
     void Awake() override { g_log.push_back(id + ".Awake"); }
@@ -24,7 +24,7 @@ public:
 };
 
 // Only Update: the other phases must never see it.
-class UpdateOnly : public MonoBehaviour {
+class UpdateOnly : public ScriptComponent {
 public:
     std::string id;
     void Update() override { g_log.push_back(id + ".Update"); }
@@ -33,7 +33,7 @@ class EarlyUpdate : public UpdateOnly {};
 class LateClassUpdate : public UpdateOnly {};
 
 // Creates a child object with a Recorder from its own Awake; records when it returned.
-class Spawner : public MonoBehaviour {
+class Spawner : public ScriptComponent {
 public:
     void Awake() override {
         GameObject* child = GameObject::Create("spawned");
@@ -43,7 +43,7 @@ public:
     }
 };
 
-class Empty : public MonoBehaviour {};
+class Empty : public ScriptComponent {};
 
 using Log = std::vector<std::string>;
 
@@ -224,7 +224,7 @@ TEST_F(GameObjectTest, ComponentQueriesFollowHierarchyOrderAndActiveFlags) {
     EXPECT_EQ(ub->GetComponentInParent<Transform>(), b->transform());
     EXPECT_EQ(ra->GetComponentInParent<Recorder>(), nullptr);
     EXPECT_EQ(ra->GetComponentInParent<Recorder>(true), ra);
-    EXPECT_EQ(b->GetComponents<MonoBehaviour>().size(), 2u);
+    EXPECT_EQ(b->GetComponents<ScriptComponent>().size(), 2u);
 
     EXPECT_EQ(Object::FindObjectOfType<Recorder>(), rb);
     EXPECT_EQ(Object::FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{rb}));
@@ -248,7 +248,7 @@ TEST_F(GameObjectTest, ReparentingUnderAnInactiveParentDisables) {
 }
 
 TEST_F(GameObjectTest, ExceptionsInCallbacksAreLoggedAndTheFrameGoesOn) {
-    struct Thrower : MonoBehaviour {
+    struct Thrower : ScriptComponent {
         void Update() override { throw std::runtime_error("boom"); }
     };
     GameObject::Create("t")->AddComponent<Thrower>();

@@ -8,14 +8,14 @@
 namespace {
 std::vector<std::string> g_log;
 
-class Settings : public ScriptableObject {
+class Settings : public DataAsset {
 public:
     int order = 0;
     void Awake() override { g_log.push_back("Settings.Awake " + std::to_string(order)); }
 };
-class OtherAsset : public ScriptableObject {};
+class OtherAsset : public DataAsset {};
 
-class Part : public MonoBehaviour {
+class Part : public ScriptComponent {
 public:
     Vector3 positionAtAwake;
     Transform* parentAtAwake = nullptr;

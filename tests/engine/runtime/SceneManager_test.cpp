@@ -9,7 +9,7 @@ namespace {
 using Log = std::vector<std::string>;
 Log g_log;
 
-class Probe : public MonoBehaviour {
+class Probe : public ScriptComponent {
 public:
     void Awake() override { g_log.push_back(name() + ".Awake"); }
     void OnEnable() override { g_log.push_back(name() + ".OnEnable"); }
@@ -17,18 +17,18 @@ public:
     void Update() override { g_log.push_back(name() + ".Update"); }
     void OnDestroy() override { g_log.push_back(name() + ".OnDestroy"); }
 };
-class Other : public MonoBehaviour {
+class Other : public ScriptComponent {
 public:
     void Awake() override { g_log.push_back(name() + ".Other.Awake"); }
 };
 
 // Waits for an asynchronous load and records each isDone it sees.
-class Loader : public MonoBehaviour {
+class Loader : public ScriptComponent {
 public:
     std::shared_ptr<AsyncOperation> op;
     std::vector<float> progress;
     int doneSeen = 0;
-    IEnumerator Watch() {
+    Routine Watch() {
         while (true) {
             progress.push_back(op->progress());
             if (op->isDone()) {
@@ -87,9 +87,9 @@ TEST_F(SceneManagerTest, ABuiltSceneRunsCreationAfterTheBuilderDepthFirstInAddOr
 
 TEST_F(SceneManagerTest, LoadSceneSwitchesAtTheEndOfTheFrameAndKeepsPersistentObjects) {
     int kept = 0;
-    struct Ticker : MonoBehaviour {
+    struct Ticker : ScriptComponent {
         int* n = nullptr;
-        IEnumerator Count() {
+        Routine Count() {
             for (;;) {
                 ++*n;
                 co_await NextFrame{};

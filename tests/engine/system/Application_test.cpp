@@ -14,19 +14,18 @@ namespace {
 
 TEST(Application, DefaultsAndSettings) {
     Application::Reset();
-    EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
+    EXPECT_EQ(Application::platform(), DevicePlatform::Android);
     EXPECT_EQ(Application::platformName(), "Android");
     EXPECT_FALSE(Application::isEditor());
     EXPECT_FALSE(Application::version().empty());
     EXPECT_FALSE(Application::identifier().empty());
-    EXPECT_EQ(Application::internetReachability(),
-              NetworkReachability::ReachableViaLocalAreaNetwork);
-    Application::SetPlatform(RuntimePlatform::LinuxPlayer);
+    EXPECT_EQ(Application::internetReachability(), NetworkAccess::ReachableViaLocalAreaNetwork);
+    Application::SetPlatform(DevicePlatform::LinuxPlayer);
     Application::SetVersion("2.3.4");
-    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    Application::SetInternetReachability(NetworkAccess::NotReachable);
     EXPECT_EQ(Application::platformName(), "LinuxPlayer");
     EXPECT_EQ(Application::version(), "2.3.4");
-    EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
+    EXPECT_EQ(Application::internetReachability(), NetworkAccess::NotReachable);
     Screen::SetResolution(1080, 2400);
     Screen::SetDpi(300);
     EXPECT_EQ(Screen::width(), 1080);

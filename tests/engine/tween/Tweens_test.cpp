@@ -60,11 +60,11 @@ TEST_F(TweensTest, WithoutSafeModeADestroyedTargetIsReported) {
 }
 
 // Waits for tweens inside a routine and records when each wait ended.
-class Waiter : public MonoBehaviour {
+class Waiter : public ScriptComponent {
 public:
     std::vector<std::string> log;
     TweenPtr fade, spin;
-    IEnumerator Run() {
+    Routine Run() {
         co_await fade->WaitForCompletion();
         log.push_back("fade done at " + std::to_string(Time::frameCount()));
         co_await spin->WaitForKill();

@@ -11,7 +11,7 @@ namespace {
 
 std::vector<std::string> calls;
 
-class Hud : public MonoBehaviour {
+class Hud : public ScriptComponent {
 public:
     static void DefineClass(ClassDefinition<Hud>& c) {
         c.Method("OnPlay", &Hud::OnPlay)

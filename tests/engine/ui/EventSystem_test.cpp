@@ -230,7 +230,7 @@ TEST_F(EventSystemTest, ACameraCanvasIsHitThroughItsCamera) {
 namespace {
 
 // Throws from its press handler, as a faulty game component might.
-class ThrowingPress : public MonoBehaviour, public IPointerDownHandler {
+class ThrowingPress : public ScriptComponent, public PointerDownHandler {
 public:
     void OnPointerDown(PointerEventData&) override { throw std::runtime_error("broken press"); }
 };
@@ -258,7 +258,7 @@ TEST_F(EventSystemTest, AThrowingHandlerIsReportedAndThePressStillEndsInAClick) 
 namespace {
 
 // Records, in its frame update, the frame in which a press reached the button's handler.
-class PressWatcher : public MonoBehaviour, public IPointerDownHandler {
+class PressWatcher : public ScriptComponent, public PointerDownHandler {
 public:
     int presses = 0;
     int pressFrame = -1, seenInUpdateFrame = -1;

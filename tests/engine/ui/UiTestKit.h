@@ -22,15 +22,15 @@ inline std::vector<std::string>& Log() {
 }
 
 // Logs "<object>:<event>" for every pointer event.
-class Recorder : public MonoBehaviour,
-                 public IPointerDownHandler,
-                 public IPointerUpHandler,
-                 public IPointerClickHandler,
-                 public IInitializePotentialDragHandler,
-                 public IBeginDragHandler,
-                 public IDragHandler,
-                 public IEndDragHandler,
-                 public IScrollHandler {
+class Recorder : public ScriptComponent,
+                 public PointerDownHandler,
+                 public PointerUpHandler,
+                 public PointerClickHandler,
+                 public InitializePotentialDragHandler,
+                 public BeginDragHandler,
+                 public DragHandler,
+                 public EndDragHandler,
+                 public ScrollHandler {
 public:
     Vector2 dragged;  // sum of the drag deltas
     void OnPointerDown(PointerEventData&) override { Add("down"); }
@@ -50,10 +50,10 @@ private:
 };
 
 // Presses and clicks only (no drag handler), as a plain button has.
-class PressRecorder : public MonoBehaviour,
-                      public IPointerDownHandler,
-                      public IPointerUpHandler,
-                      public IPointerClickHandler {
+class PressRecorder : public ScriptComponent,
+                      public PointerDownHandler,
+                      public PointerUpHandler,
+                      public PointerClickHandler {
 public:
     void OnPointerDown(PointerEventData&) override { Add("down"); }
     void OnPointerUp(PointerEventData&) override { Add("up"); }
@@ -64,7 +64,7 @@ private:
 };
 
 // Only clicks: a parent that would catch a click bubbling past a button.
-class ClickRecorder : public MonoBehaviour, public IPointerClickHandler {
+class ClickRecorder : public ScriptComponent, public PointerClickHandler {
 public:
     void OnPointerClick(PointerEventData&) override {
         Log().push_back(gameObject()->name() + ":click");

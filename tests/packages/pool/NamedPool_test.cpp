@@ -5,7 +5,7 @@
 
 namespace {
 
-class Lifecycle : public MonoBehaviour {
+class Lifecycle : public ScriptComponent {
 public:
     int awakes = 0, enables = 0, disables = 0;
     void Awake() override { ++awakes; }

@@ -6,7 +6,7 @@
 
 #include "core/setup/VQ_SETUP.h"
 #include "engine/runtime/Time.h"
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 #include "tests/services/attribution/AttributionFixture.h"
 
 namespace services_test {
@@ -51,8 +51,8 @@ TEST_F(AttributionTest, InMmpTheNetworkVariantsAreSwappedInWhileTheCacheKeepsThe
     EXPECT_EQ(networkReady, 1);
     EXPECT_EQ(rc->ads_config, kGoogleAds);
     EXPECT_EQ(rc->custom_config, kGoogleCustom);
-    EXPECT_EQ(PlayerPrefs::GetString("ads_config"), kBaseAds);
-    EXPECT_EQ(PlayerPrefs::GetString("custom_config"), kBaseCustom);
+    EXPECT_EQ(Preferences::GetString("ads_config"), kBaseAds);
+    EXPECT_EQ(Preferences::GetString("custom_config"), kBaseCustom);
     EXPECT_EQ(completions, 1);  // raised by the manager, not by the client
     EXPECT_TRUE(AdsManager::Ins()->AdsConfig().interstitial.isEnable);
     ASSERT_FALSE(core->calls.empty());
@@ -134,7 +134,7 @@ TEST_F(AttributionTest, TheDebugOverrideCountsOnlyInADebugBuild) {
         SCOPED_TRACE(debug);
         VQ_SETUP* setup = GameObject::Create("VQ_SETUP")->AddComponent<VQ_SETUP>();
         setup->isDebug = debug;
-        PlayerPrefs::SetString("debug_source_path", "mtg");
+        Preferences::SetString("debug_source_path", "mtg");
         Start();
         ASSERT_TRUE(UntilClassified());
         EXPECT_EQ(adjust->NetworkName, debug ? "mtg" : "google_ads");

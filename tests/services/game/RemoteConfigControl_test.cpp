@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Time.h"
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 #include "platform/Profile.h"
 #include "tests/services/ServicesFixture.h"
 
@@ -39,16 +39,16 @@ TEST_F(RemoteConfigControlTest, ASuccessfulFetchCachesTheGameKeysUnderTheirPrefe
     EXPECT_TRUE(Debug::CapturedContains("Remote data loaded and ready (last fetch time "));
 
     EXPECT_EQ(control->ads_time, 12);  // truncated
-    EXPECT_EQ(PlayerPrefs::GetInt("remote_ads_time", -1), 12);
-    EXPECT_EQ(PlayerPrefs::GetInt("remote_force_ads", -1), 0);
-    EXPECT_EQ(PlayerPrefs::GetInt("btrope", -1), 3);
-    EXPECT_EQ(PlayerPrefs::GetInt("break_time", 0), -7);
-    EXPECT_EQ(PlayerPrefs::GetString("ga_bn"), "unit-bn");
+    EXPECT_EQ(Preferences::GetInt("remote_ads_time", -1), 12);
+    EXPECT_EQ(Preferences::GetInt("remote_force_ads", -1), 0);
+    EXPECT_EQ(Preferences::GetInt("btrope", -1), 3);
+    EXPECT_EQ(Preferences::GetInt("break_time", 0), -7);
+    EXPECT_EQ(Preferences::GetString("ga_bn"), "unit-bn");
     // Keys the server lacks read their registered defaults: the cache defaults.
-    EXPECT_EQ(PlayerPrefs::GetInt("remote_banner", -1), 0);
-    EXPECT_EQ(PlayerPrefs::GetInt("double_ads", -1), 0);
-    EXPECT_TRUE(PlayerPrefs::HasKey("ga_rw"));
-    EXPECT_FALSE(PlayerPrefs::HasKey("ads_time"));
+    EXPECT_EQ(Preferences::GetInt("remote_banner", -1), 0);
+    EXPECT_EQ(Preferences::GetInt("double_ads", -1), 0);
+    EXPECT_TRUE(Preferences::HasKey("ga_rw"));
+    EXPECT_FALSE(Preferences::HasKey("ads_time"));
 }
 
 TEST_F(RemoteConfigControlTest, AFirstStartCachesTheDefaultOnlyAfterASuccessfulFetch) {
@@ -58,7 +58,7 @@ TEST_F(RemoteConfigControlTest, AFirstStartCachesTheDefaultOnlyAfterASuccessfulF
     EXPECT_TRUE(Debug::CapturedContains("Fetch encountered an error."));
     EXPECT_TRUE(Debug::CapturedContains("Fetch failed for unknown reason"));
     EXPECT_EQ(control->ads_time, 20);
-    EXPECT_FALSE(PlayerPrefs::HasKey("remote_ads_time"));
+    EXPECT_FALSE(Preferences::HasKey("remote_ads_time"));
 
     // The next start fetches successfully: the cache default 10 is what the server did not
     // override.
@@ -69,8 +69,8 @@ TEST_F(RemoteConfigControlTest, AFirstStartCachesTheDefaultOnlyAfterASuccessfulF
     profile.remoteConfig.fetch = {platform::FetchOutcome::Success()};
     RemoteConfigControl* next = Run();
     EXPECT_EQ(next->ads_time, 10);
-    EXPECT_EQ(PlayerPrefs::GetInt("remote_ads_time", -1), 10);
-    EXPECT_EQ(PlayerPrefs::GetInt("break_time", -1), 60);
+    EXPECT_EQ(Preferences::GetInt("remote_ads_time", -1), 10);
+    EXPECT_EQ(Preferences::GetInt("break_time", -1), 60);
 }
 
 }  // namespace

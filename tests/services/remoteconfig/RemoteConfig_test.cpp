@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 #include "platform/Profile.h"
 #include "tests/services/ServicesFixture.h"
 
@@ -53,8 +53,8 @@ TEST_P(FetchOutcomes, EveryOutcomeReadsCachesAndHandsOver) {
     EXPECT_TRUE(rc->isFirebaseInitialized);
     EXPECT_EQ(rc->ads_config, c.fetched ? kServerAds : kShippedAds);
     EXPECT_EQ(rc->ad_core_configs.AdConfigCore0(), c.fetched ? kServerCore0 : kShippedCore0);
-    EXPECT_EQ(PlayerPrefs::GetString("ads_config"), rc->ads_config);
-    EXPECT_EQ(PlayerPrefs::GetString("ad_core_config_0"), rc->ad_core_configs.AdConfigCore0());
+    EXPECT_EQ(Preferences::GetString("ads_config"), rc->ads_config);
+    EXPECT_EQ(Preferences::GetString("ad_core_config_0"), rc->ad_core_configs.AdConfigCore0());
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(AdsManager::Ins()->AdsConfig().interstitial.isEnable, c.fetched);
     EXPECT_EQ(core->calls.front(), "InitStats:" + rc->ad_core_configs.AdConfigCore0());
@@ -106,7 +106,7 @@ TEST_P(HandOver, JsonsCompleteThenCacheThenFetchedThenHandOver) {
     RemoteConfig* rc = AddRemoteConfig();
     std::vector<Step> steps;
     auto record = [&](const char* what) {
-        steps.push_back({what, PlayerPrefs::HasKey("custom_config_unity"), rc->isDataFetched,
+        steps.push_back({what, Preferences::HasKey("custom_config_unity"), rc->isDataFetched,
                          !core->calls.empty()});
     };
     Subscription all = RemoteConfig::OnAllJsonsComplete.Subscribe([&] { record("all"); });
@@ -157,7 +157,7 @@ TEST_F(ServicesTest, AFailedDependencyCheckCompletesOnTheDefaults) {
     profile.remoteConfig.server = {{"ads_config", kServerAds}};
     BootServices();
     BuildFacade();
-    PlayerPrefs::SetString("custom_config", R"({"cached":1})");
+    Preferences::SetString("custom_config", R"({"cached":1})");
     RemoteConfig* rc = AddRemoteConfig();
     bool completed = false;
     Subscription sub = RemoteConfig::OnFetchComplete.Subscribe([&] { completed = true; });
@@ -172,7 +172,7 @@ TEST_F(ServicesTest, AFailedDependencyCheckCompletesOnTheDefaults) {
     EXPECT_EQ(rc->ads_config_google, "");
     EXPECT_EQ(rc->ad_core_configs.AdConfigCore0(), kShippedCore0);
     EXPECT_EQ(rc->ad_core_configs.AdmobNative(), kShippedNative);
-    EXPECT_EQ(PlayerPrefs::GetString("ads_config"), kShippedAds);
+    EXPECT_EQ(Preferences::GetString("ads_config"), kShippedAds);
     EXPECT_TRUE(completed);
     EXPECT_EQ(core->calls.front(), std::string("InitStats:") + kShippedCore0);
 }
@@ -188,7 +188,7 @@ TEST_F(ServicesTest, TheNextOfflineStartRunsOnTheCachedTexts) {
     BuildFacade();
     RemoteConfig* first = AddRemoteConfig();
     ASSERT_TRUE(UntilFetched(first));
-    EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());  // the cache forces a save
+    EXPECT_FALSE(Preferences::HasUnsavedChanges());  // the cache forces a save
 
     // Next start: no network, a fresh client (and SDK, whose defaults come from the cache).
     Object::Destroy(first->gameObject());
@@ -222,14 +222,14 @@ TEST_F(ServicesTest, VariantsCoreTypesAndTheNativeSwitchDecideWhatIsReadAndCache
 
     EXPECT_EQ(rc->adCoreLength, 2);
     EXPECT_TRUE(Warned("No default config found for 4"));
-    EXPECT_FALSE(PlayerPrefs::HasKey("ad_core_config_4"));
+    EXPECT_FALSE(Preferences::HasKey("ad_core_config_4"));
     EXPECT_EQ(rc->ads_config_mtg, R"({"mtg":1})");
     EXPECT_EQ(rc->ads_config_google, "");
-    EXPECT_TRUE(PlayerPrefs::HasKey("ads_config_google"));
-    EXPECT_EQ(PlayerPrefs::GetString("ads_config_google", "unset"), "");
-    EXPECT_EQ(PlayerPrefs::GetString("ads_config_mtg"), R"({"mtg":1})");
+    EXPECT_TRUE(Preferences::HasKey("ads_config_google"));
+    EXPECT_EQ(Preferences::GetString("ads_config_google", "unset"), "");
+    EXPECT_EQ(Preferences::GetString("ads_config_mtg"), R"({"mtg":1})");
     EXPECT_EQ(rc->ad_core_configs.AdmobNative(), "");  // not able: never read
-    EXPECT_FALSE(PlayerPrefs::HasKey("admob_native_config"));
+    EXPECT_FALSE(Preferences::HasKey("admob_native_config"));
     EXPECT_EQ(rc->ad_core_configs.AdConfigCore0(), kShippedCore0);
 }
 

@@ -1,41 +1,41 @@
-#include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/ScriptComponent.h"
 
 #include "engine/runtime/detail/World.h"
 
 using engine::detail::World;
 
-MonoBehaviour::~MonoBehaviour() = default;
+ScriptComponent::~ScriptComponent() = default;
 
 // The empty versions tell the dispatcher that the class has no such callback, so it drops
 // the component from that phase for good.
-void MonoBehaviour::Update() {
+void ScriptComponent::Update() {
     World::MarkEmpty(*this, engine::detail::kUpdateBit);
 }
-void MonoBehaviour::FixedUpdate() {
+void ScriptComponent::FixedUpdate() {
     World::MarkEmpty(*this, engine::detail::kFixedBit);
 }
-void MonoBehaviour::LateUpdate() {
+void ScriptComponent::LateUpdate() {
     World::MarkEmpty(*this, engine::detail::kLateBit);
 }
 
-Coroutine MonoBehaviour::StartCoroutine(IEnumerator routine) {
+Coroutine ScriptComponent::StartCoroutine(Routine routine) {
     return World::Get().StartRoutine(*this, std::move(routine));
 }
 
-void MonoBehaviour::StopCoroutine(const Coroutine& routine) {
+void ScriptComponent::StopCoroutine(const Coroutine& routine) {
     if (!routine || routine.routine()->host != this) return;
     World::Get().Stop(routine.routine());
 }
 
-void MonoBehaviour::StopAllCoroutines() {
+void ScriptComponent::StopAllCoroutines() {
     World::Get().StopRoutinesOf(*this);
 }
 
-void MonoBehaviour::Invoke(std::string_view methodName, float time) {
+void ScriptComponent::Invoke(std::string_view methodName, float time) {
     World::Get().AddInvoke(*this, methodName, time, -1.0f);
 }
 
-void MonoBehaviour::InvokeRepeating(std::string_view methodName, float time, float repeatRate) {
+void ScriptComponent::InvokeRepeating(std::string_view methodName, float time, float repeatRate) {
     if (repeatRate <= 0.0f) {
         Debug::LogError("InvokeRepeating {}.{}: the repeat rate must be greater than 0, not {}",
                         ClassRegistry::ShortName(*this), methodName, repeatRate);
@@ -44,18 +44,18 @@ void MonoBehaviour::InvokeRepeating(std::string_view methodName, float time, flo
     World::Get().AddInvoke(*this, methodName, time, repeatRate);
 }
 
-void MonoBehaviour::CancelInvoke() {
+void ScriptComponent::CancelInvoke() {
     World::Get().CancelInvokes(*this, {}, true);
 }
 
-void MonoBehaviour::CancelInvoke(std::string_view methodName) {
+void ScriptComponent::CancelInvoke(std::string_view methodName) {
     World::Get().CancelInvokes(*this, methodName, false);
 }
 
-bool MonoBehaviour::IsInvoking() const {
+bool ScriptComponent::IsInvoking() const {
     return World::Get().IsInvoking(*this, {}, true);
 }
 
-bool MonoBehaviour::IsInvoking(std::string_view methodName) const {
+bool ScriptComponent::IsInvoking(std::string_view methodName) const {
     return World::Get().IsInvoking(*this, methodName, false);
 }

@@ -1,4 +1,4 @@
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 
 #include <unistd.h>
 
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class PlayerPrefsTest : public testing::Test {
+class PreferencesTest : public testing::Test {
 protected:
     void SetUp() override {
         Debug::SetConsoleEnabled(false);
@@ -30,7 +30,7 @@ protected:
         path_ = (dir_ / "prefs.json").string();
     }
     void TearDown() override {
-        PlayerPrefs::Configure("");
+        Preferences::Configure("");
         fs::remove_all(dir_);
     }
     static std::string Read(const std::string& p) {
@@ -52,58 +52,58 @@ protected:
     std::string path_;
 };
 
-TEST_F(PlayerPrefsTest, TypedValuesDefaultsAndMismatches) {
-    PlayerPrefs::Configure("");
-    EXPECT_EQ(PlayerPrefs::GetInt("missing", 7), 7);
-    EXPECT_EQ(PlayerPrefs::GetString("missing"), "");
-    PlayerPrefs::SetInt("i", 3);
-    PlayerPrefs::SetFloat("f", 1.5f);
-    PlayerPrefs::SetString("s", "text");
-    EXPECT_EQ(PlayerPrefs::GetInt("i"), 3);
-    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("f"), 1.5f);
-    EXPECT_EQ(PlayerPrefs::GetString("s"), "text");
+TEST_F(PreferencesTest, TypedValuesDefaultsAndMismatches) {
+    Preferences::Configure("");
+    EXPECT_EQ(Preferences::GetInt("missing", 7), 7);
+    EXPECT_EQ(Preferences::GetString("missing"), "");
+    Preferences::SetInt("i", 3);
+    Preferences::SetFloat("f", 1.5f);
+    Preferences::SetString("s", "text");
+    EXPECT_EQ(Preferences::GetInt("i"), 3);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("f"), 1.5f);
+    EXPECT_EQ(Preferences::GetString("s"), "text");
     // Another type under the key gives the default.
-    EXPECT_EQ(PlayerPrefs::GetInt("s", -1), -1);
-    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("i", 9.0f), 9.0f);
-    EXPECT_EQ(PlayerPrefs::GetString("f", "d"), "d");
+    EXPECT_EQ(Preferences::GetInt("s", -1), -1);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("i", 9.0f), 9.0f);
+    EXPECT_EQ(Preferences::GetString("f", "d"), "d");
     // A set replaces the key's type.
-    PlayerPrefs::SetString("i", "now text");
-    EXPECT_EQ(PlayerPrefs::GetInt("i", -1), -1);
-    EXPECT_EQ(PlayerPrefs::GetString("i"), "now text");
-    EXPECT_TRUE(PlayerPrefs::HasKey("f"));
-    PlayerPrefs::DeleteKey("f");
-    EXPECT_FALSE(PlayerPrefs::HasKey("f"));
-    PlayerPrefs::DeleteKey("never there");
-    PlayerPrefs::DeleteAll();
-    EXPECT_FALSE(PlayerPrefs::HasKey("s"));
-    EXPECT_TRUE(PlayerPrefs::Save());  // memory only: nothing to write, no error
+    Preferences::SetString("i", "now text");
+    EXPECT_EQ(Preferences::GetInt("i", -1), -1);
+    EXPECT_EQ(Preferences::GetString("i"), "now text");
+    EXPECT_TRUE(Preferences::HasKey("f"));
+    Preferences::DeleteKey("f");
+    EXPECT_FALSE(Preferences::HasKey("f"));
+    Preferences::DeleteKey("never there");
+    Preferences::DeleteAll();
+    EXPECT_FALSE(Preferences::HasKey("s"));
+    EXPECT_TRUE(Preferences::Save());  // memory only: nothing to write, no error
     EXPECT_TRUE(Debug::CapturedText(LogType::Error).empty());
 }
 
-TEST_F(PlayerPrefsTest, SurvivesARestart) {
-    PlayerPrefs::Configure(path_);  // missing file: empty store, no error
-    EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
+TEST_F(PreferencesTest, SurvivesARestart) {
+    Preferences::Configure(path_);  // missing file: empty store, no error
+    EXPECT_FALSE(Preferences::HasKey("coins"));
     const float floats[] = {0.1f,   1.0f / 3.0f, -2.5e-8f, 3.4028235e38f,
                             1e-45f, 16777217.0f, INFINITY};
-    PlayerPrefs::SetInt("coins", 1250);
-    PlayerPrefs::SetInt("neg", -2147483647 - 1);
-    PlayerPrefs::SetString("name", "Hero \"one\"\n\xC3\xA9");
+    Preferences::SetInt("coins", 1250);
+    Preferences::SetInt("neg", -2147483647 - 1);
+    Preferences::SetString("name", "Hero \"one\"\n\xC3\xA9");
     for (size_t i = 0; i < std::size(floats); ++i)
-        PlayerPrefs::SetFloat("f" + std::to_string(i), floats[i]);
-    PlayerPrefs::SetFloat("nan", NAN);
-    EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
-    ASSERT_TRUE(PlayerPrefs::Save());
-    EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
-    PlayerPrefs::SetInt("unsaved", 1);  // lost: the restart drops what was not saved
+        Preferences::SetFloat("f" + std::to_string(i), floats[i]);
+    Preferences::SetFloat("nan", NAN);
+    EXPECT_TRUE(Preferences::HasUnsavedChanges());
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_FALSE(Preferences::HasUnsavedChanges());
+    Preferences::SetInt("unsaved", 1);  // lost: the restart drops what was not saved
 
-    PlayerPrefs::Configure(path_);
-    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1250);
-    EXPECT_EQ(PlayerPrefs::GetInt("neg"), -2147483647 - 1);
-    EXPECT_EQ(PlayerPrefs::GetString("name"), "Hero \"one\"\n\xC3\xA9");
+    Preferences::Configure(path_);
+    EXPECT_EQ(Preferences::GetInt("coins"), 1250);
+    EXPECT_EQ(Preferences::GetInt("neg"), -2147483647 - 1);
+    EXPECT_EQ(Preferences::GetString("name"), "Hero \"one\"\n\xC3\xA9");
     for (size_t i = 0; i < std::size(floats); ++i)
-        EXPECT_EQ(PlayerPrefs::GetFloat("f" + std::to_string(i)), floats[i]) << i;  // bit-exact
-    EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("nan")));
-    EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
+        EXPECT_EQ(Preferences::GetFloat("f" + std::to_string(i)), floats[i]) << i;  // bit-exact
+    EXPECT_TRUE(std::isnan(Preferences::GetFloat("nan")));
+    EXPECT_FALSE(Preferences::HasKey("unsaved"));
     // The file is plain JSON; floats in "C" notation whatever the locale.
     auto doc = nlohmann::json::parse(Read(path_));
     EXPECT_EQ(doc["ints"]["coins"], 1250);
@@ -111,21 +111,21 @@ TEST_F(PlayerPrefsTest, SurvivesARestart) {
     EXPECT_TRUE(Debug::CapturedText(LogType::Error).empty());
 }
 
-TEST_F(PlayerPrefsTest, FlushWritesOnlyPendingChanges) {
-    PlayerPrefs::Configure(path_);
-    EXPECT_TRUE(PlayerPrefs::Flush());
+TEST_F(PreferencesTest, FlushWritesOnlyPendingChanges) {
+    Preferences::Configure(path_);
+    EXPECT_TRUE(Preferences::Flush());
     EXPECT_FALSE(fs::exists(path_));  // nothing changed, nothing written
-    PlayerPrefs::SetInt("k", 1);
-    EXPECT_TRUE(PlayerPrefs::Flush());
-    PlayerPrefs::Configure(path_);
-    EXPECT_EQ(PlayerPrefs::GetInt("k"), 1);
-    PlayerPrefs::DeleteKey("k");
-    EXPECT_TRUE(PlayerPrefs::Flush());
-    PlayerPrefs::Configure(path_);
-    EXPECT_FALSE(PlayerPrefs::HasKey("k"));
+    Preferences::SetInt("k", 1);
+    EXPECT_TRUE(Preferences::Flush());
+    Preferences::Configure(path_);
+    EXPECT_EQ(Preferences::GetInt("k"), 1);
+    Preferences::DeleteKey("k");
+    EXPECT_TRUE(Preferences::Flush());
+    Preferences::Configure(path_);
+    EXPECT_FALSE(Preferences::HasKey("k"));
 }
 
-TEST_F(PlayerPrefsTest, CorruptFileIsMovedAsideAndStoreStartsEmpty) {
+TEST_F(PreferencesTest, CorruptFileIsMovedAsideAndStoreStartsEmpty) {
     using namespace std::string_literals;
     const std::string bad[] = {"{\"ints\": {\"a\": 1",        "[]", "{\"ints\": {\"a\": \"x\"}}",
                                "{\"floats\": {\"f\": true}}", "",   "\x00\x01garbage"s};
@@ -134,8 +134,8 @@ TEST_F(PlayerPrefsTest, CorruptFileIsMovedAsideAndStoreStartsEmpty) {
         ++n;
         Debug::ClearCaptured();
         Write(path_, text);
-        PlayerPrefs::Configure(path_);
-        EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+        Preferences::Configure(path_);
+        EXPECT_FALSE(Preferences::HasKey("a"));
         std::string aside = path_ + ".corrupt-" + std::to_string(n);
         ASSERT_TRUE(fs::exists(aside)) << text;
         EXPECT_EQ(Read(aside), text);  // kept as it was, for inspection
@@ -145,49 +145,49 @@ TEST_F(PlayerPrefsTest, CorruptFileIsMovedAsideAndStoreStartsEmpty) {
         EXPECT_NE(errors[0].find(aside), std::string::npos) << errors[0];
     }
     // The game goes on: a save writes a fresh file, the set-aside ones stay.
-    PlayerPrefs::SetInt("a", 2);
-    ASSERT_TRUE(PlayerPrefs::Save());
-    PlayerPrefs::Configure(path_);
-    EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
+    Preferences::SetInt("a", 2);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::Configure(path_);
+    EXPECT_EQ(Preferences::GetInt("a"), 2);
     EXPECT_EQ(Names().size(), std::size(bad) + 1);
 }
 
-TEST_F(PlayerPrefsTest, UnreadablePathIsMovedAside) {
+TEST_F(PreferencesTest, UnreadablePathIsMovedAside) {
     fs::create_directories(path_);  // a folder where the file should be
-    PlayerPrefs::Configure(path_);
+    Preferences::Configure(path_);
     EXPECT_TRUE(fs::is_directory(path_ + ".corrupt-1"));
     EXPECT_EQ(Debug::CapturedText(LogType::Error).size(), 1u);
-    PlayerPrefs::SetInt("x", 1);
-    EXPECT_TRUE(PlayerPrefs::Save());
+    Preferences::SetInt("x", 1);
+    EXPECT_TRUE(Preferences::Save());
 }
 
-TEST_F(PlayerPrefsTest, SaveReplacesTheFileAtomically) {
-    PlayerPrefs::Configure(path_);
-    PlayerPrefs::SetInt("v", 1);
-    ASSERT_TRUE(PlayerPrefs::Save());
+TEST_F(PreferencesTest, SaveReplacesTheFileAtomically) {
+    Preferences::Configure(path_);
+    Preferences::SetInt("v", 1);
+    ASSERT_TRUE(Preferences::Save());
     std::string first = Read(path_);
     // A save that cannot write its temporary file fails, logs, and leaves the old file whole.
     fs::create_directories(path_ + ".tmp-" + std::to_string(::getpid()));
-    PlayerPrefs::SetInt("v", 2);
-    EXPECT_FALSE(PlayerPrefs::Save());
-    EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
+    Preferences::SetInt("v", 2);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_TRUE(Preferences::HasUnsavedChanges());
     EXPECT_EQ(Read(path_), first);
     EXPECT_TRUE(Debug::CapturedContains(LogType::Error, "cannot save"));
     fs::remove(path_ + ".tmp-" + std::to_string(::getpid()));
-    EXPECT_TRUE(PlayerPrefs::Save());
-    PlayerPrefs::Configure(path_);
-    EXPECT_EQ(PlayerPrefs::GetInt("v"), 2);
+    EXPECT_TRUE(Preferences::Save());
+    Preferences::Configure(path_);
+    EXPECT_EQ(Preferences::GetInt("v"), 2);
     // No temporary file is left behind.
     EXPECT_EQ(Names(), std::vector<std::string>{"prefs.json"});
 }
 
-TEST_F(PlayerPrefsTest, EachSetWritesAPrefRecord) {
+TEST_F(PreferencesTest, EachSetWritesAPrefRecord) {
     Trace::SetCapture(true);
-    PlayerPrefs::Configure("");
-    PlayerPrefs::SetInt("a", 1);
-    PlayerPrefs::SetFloat("b", 0.1f);
-    PlayerPrefs::SetString("c", "x");
-    PlayerPrefs::DeleteKey("a");
+    Preferences::Configure("");
+    Preferences::SetInt("a", 1);
+    Preferences::SetFloat("b", 0.1f);
+    Preferences::SetString("c", "x");
+    Preferences::DeleteKey("a");
     auto records = Trace::Captured("pref");
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0]["key"], "a");

@@ -19,7 +19,7 @@ constexpr int SaturatingInt(float whole) {
 }
 }  // namespace engine::detail
 
-struct Mathf {
+struct MathUtil {
     static constexpr float PI = 3.14159265358979323846f;
     static constexpr float Deg2Rad = PI / 180.0f;
     static constexpr float Rad2Deg = 180.0f / PI;

@@ -1,4 +1,4 @@
-// MonoBehaviour: the base of game components. Frame callbacks (Start, Update, FixedUpdate,
+// ScriptComponent: the base of game components. Frame callbacks (Start, Update, FixedUpdate,
 // LateUpdate), the callbacks later modules dispatch (contacts, triggers, animator, application
 // pause and quit), routines and named delayed calls. Depends on Behaviour and Coroutine.
 #pragma once
@@ -12,15 +12,15 @@
 class Collision;
 class Collider;
 
-class MonoBehaviour : public Behaviour {
+class ScriptComponent : public Behaviour {
 public:
-    ~MonoBehaviour() override;
+    ~ScriptComponent() override;
 
     // Start runs once, before the component's first frame update (and first fixed update), in a
     // later step than the code that created the component. Frame callbacks run only while the
     // component is enabled on an active object. A class that does not override Update,
     // FixedUpdate or LateUpdate costs nothing in that phase; an override must not call the
-    // empty MonoBehaviour version.
+    // empty ScriptComponent version.
     virtual void Start() {}
     virtual void Update();
     virtual void FixedUpdate();
@@ -42,7 +42,7 @@ public:
     // returns, when stopped, when this component is destroyed or when its object becomes
     // inactive (not when the component is disabled). On an inactive object nothing starts and
     // an error line is logged; the handle is then empty.
-    Coroutine StartCoroutine(IEnumerator routine);
+    Coroutine StartCoroutine(Routine routine);
     // Stops the routine at once (at its next suspension when it is the one running now).
     // Stopping an empty, finished or foreign handle does nothing.
     void StopCoroutine(const Coroutine& routine);
@@ -59,5 +59,5 @@ public:
     bool IsInvoking(std::string_view methodName) const;
 
 protected:
-    MonoBehaviour() = default;
+    ScriptComponent() = default;
 };

@@ -1,4 +1,4 @@
-#include "engine/math/Mathf.h"
+#include "engine/math/MathUtil.h"
 
 #include <atomic>
 
@@ -14,58 +14,58 @@ void SetDefaultDeltaTime(float dt) {
 }
 }  // namespace engine::detail
 
-float Mathf::Round(float f) {
+float MathUtil::Round(float f) {
     float r = std::round(f);  // halves away from zero
     if (std::fabs(f - std::trunc(f)) == 0.5f) r = 2.0f * std::round(f * 0.5f);
     return r;
 }
 
-float Mathf::Clamp(float value, float min, float max) {
+float MathUtil::Clamp(float value, float min, float max) {
     if (value < min) return min;
     if (value > max) return max;
     return value;
 }
 
-int Mathf::Clamp(int value, int min, int max) {
+int MathUtil::Clamp(int value, int min, int max) {
     if (value < min) return min;
     if (value > max) return max;
     return value;
 }
 
-float Mathf::Clamp01(float value) {
+float MathUtil::Clamp01(float value) {
     return Clamp(value, 0.0f, 1.0f);
 }
 
-float Mathf::InverseLerp(float a, float b, float value) {
+float MathUtil::InverseLerp(float a, float b, float value) {
     if (a == b) return 0.0f;
     return Clamp01((value - a) / (b - a));
 }
 
-float Mathf::LerpAngle(float a, float b, float t) {
+float MathUtil::LerpAngle(float a, float b, float t) {
     float delta = Repeat(b - a, 360.0f);
     if (delta > 180.0f) delta -= 360.0f;
     return a + delta * Clamp01(t);
 }
 
-float Mathf::MoveTowards(float current, float target, float maxDelta) {
+float MathUtil::MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + Sign(target - current) * maxDelta;
 }
 
-float Mathf::MoveTowardsAngle(float current, float target, float maxDelta) {
+float MathUtil::MoveTowardsAngle(float current, float target, float maxDelta) {
     float delta = DeltaAngle(current, target);
     if (-maxDelta < delta && delta < maxDelta) return target;
     return MoveTowards(current, current + delta, maxDelta);
 }
 
-float Mathf::SmoothStep(float from, float to, float t) {
+float MathUtil::SmoothStep(float from, float to, float t) {
     t = Clamp01(t);
     t = -2.0f * t * t * t + 3.0f * t * t;
     return to * t + from * (1.0f - t);
 }
 
-float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                        float maxSpeed, float deltaTime) {
+float MathUtil::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
+                           float maxSpeed, float deltaTime) {
     // Critically damped spring (second-order approximation of exp).
     smoothTime = Max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
@@ -87,45 +87,45 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
     return output;
 }
 
-float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                        float maxSpeed) {
+float MathUtil::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
+                           float maxSpeed) {
     return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed,
                       engine::detail::DefaultDeltaTime());
 }
 
-float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                             float maxSpeed, float deltaTime) {
+float MathUtil::SmoothDampAngle(float current, float target, float& currentVelocity,
+                                float smoothTime, float maxSpeed, float deltaTime) {
     target = current + DeltaAngle(current, target);
     return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
-float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                             float maxSpeed) {
+float MathUtil::SmoothDampAngle(float current, float target, float& currentVelocity,
+                                float smoothTime, float maxSpeed) {
     return SmoothDampAngle(current, target, currentVelocity, smoothTime, maxSpeed,
                            engine::detail::DefaultDeltaTime());
 }
 
-float Mathf::Repeat(float t, float length) {
+float MathUtil::Repeat(float t, float length) {
     if (length == 0.0f) return 0.0f;
     return Clamp(t - std::floor(t / length) * length, 0.0f, length);
 }
 
-float Mathf::PingPong(float t, float length) {
+float MathUtil::PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);
     return length - std::fabs(t - length);
 }
 
-float Mathf::DeltaAngle(float current, float target) {
+float MathUtil::DeltaAngle(float current, float target) {
     float delta = Repeat(target - current, 360.0f);
     if (delta > 180.0f) delta -= 360.0f;
     return delta;
 }
 
-bool Mathf::Approximately(float a, float b) {
+bool MathUtil::Approximately(float a, float b) {
     return std::fabs(b - a) < Max(1e-6f * Max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
 }
 
-int Mathf::NextPowerOfTwo(int value) {
+int MathUtil::NextPowerOfTwo(int value) {
     if (value <= 1) return 1;
     unsigned v = static_cast<unsigned>(value) - 1;
     v |= v >> 1;
@@ -136,7 +136,7 @@ int Mathf::NextPowerOfTwo(int value) {
     return static_cast<int>(v + 1);
 }
 
-int Mathf::ClosestPowerOfTwo(int value) {
+int MathUtil::ClosestPowerOfTwo(int value) {
     if (value <= 1) return 1;
     int next = NextPowerOfTwo(value);
     int prev = next >> 1;

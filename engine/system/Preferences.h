@@ -5,7 +5,7 @@
 
 #include <string>
 
-class PlayerPrefs {
+class Preferences {
 public:
     static void SetInt(const std::string& key, int value);
     static void SetFloat(const std::string& key, float value);

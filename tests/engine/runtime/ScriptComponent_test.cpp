@@ -6,7 +6,7 @@
 #include "tests/support/EngineFixture.h"
 
 namespace {
-class Bomb : public MonoBehaviour {
+class Bomb : public ScriptComponent {
 public:
     std::vector<long> explodedAt;
     std::vector<long> tickedAt;

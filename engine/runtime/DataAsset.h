@@ -1,4 +1,4 @@
-// ScriptableObject: the base of data assets, shared objects that live for the whole run and
+// DataAsset: the base of data assets, shared objects that live for the whole run and
 // are registered by path with Resources. Depends on Object.
 #pragma once
 
@@ -7,7 +7,7 @@
 
 #include "engine/runtime/Object.h"
 
-class ScriptableObject : public Object {
+class DataAsset : public Object {
 public:
     // Runs once, when the asset is created (on its first load).
     virtual void Awake() {}
@@ -16,7 +16,7 @@ public:
     // A new instance owned by the engine until Shutdown (Awake and OnEnable have run).
     template <class T>
     static T* CreateInstance() {
-        static_assert(std::is_base_of_v<ScriptableObject, T>);
+        static_assert(std::is_base_of_v<DataAsset, T>);
         auto asset = std::make_unique<T>();
         T* raw = asset.get();
         Adopt(std::move(asset));
@@ -24,8 +24,8 @@ public:
     }
 
 protected:
-    ScriptableObject() = default;
+    DataAsset() = default;
 
 private:
-    static void Adopt(std::unique_ptr<ScriptableObject> asset);
+    static void Adopt(std::unique_ptr<DataAsset> asset);
 };

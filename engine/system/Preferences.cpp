@@ -1,4 +1,4 @@
-#include "engine/system/PlayerPrefs.h"
+#include "engine/system/Preferences.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,7 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/system/Debug.h"
-#include "engine/system/JsonUtility.h"
+#include "engine/system/FieldJson.h"
 #include "engine/system/Trace.h"
 
 namespace fs = std::filesystem;
@@ -138,13 +138,13 @@ std::string MoveAside(const std::string& path, const std::string& why) {
         fs::rename(path, aside, ec);
         if (ec)
             return fmt::format(
-                "PlayerPrefs: cannot read {} ({}) nor move it aside ({}); starting from defaults",
+                "Preferences: cannot read {} ({}) nor move it aside ({}); starting from defaults",
                 path, why, ec.message());
         return fmt::format(
-            "PlayerPrefs: cannot read {} ({}); moved it to {} and started from defaults", path, why,
+            "Preferences: cannot read {} ({}); moved it to {} and started from defaults", path, why,
             aside);
     }
-    return fmt::format("PlayerPrefs: cannot read {} ({}); starting from defaults", path, why);
+    return fmt::format("Preferences: cannot read {} ({}); starting from defaults", path, why);
 }
 
 // Loads the bound file into memory; returns an error line to log, or "".
@@ -218,7 +218,7 @@ std::string SaveLocked(Store& s) {
     }
     std::string why;
     if (!WriteAtomically(s.path, Serialize(s.values), why))
-        return fmt::format("PlayerPrefs: cannot save {}: {}", s.path, why);
+        return fmt::format("Preferences: cannot save {}: {}", s.path, why);
     s.dirty = false;
     return {};
 }
@@ -251,47 +251,47 @@ T Get(const std::string& key, T defaultValue) {
 
 }  // namespace
 
-void PlayerPrefs::SetInt(const std::string& key, int value) {
+void Preferences::SetInt(const std::string& key, int value) {
     Set(key, value, value);
 }
 
-void PlayerPrefs::SetFloat(const std::string& key, float value) {
+void Preferences::SetFloat(const std::string& key, float value) {
     Set(key, value, FloatToJson(value));
 }
 
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+void Preferences::SetString(const std::string& key, const std::string& value) {
     Set(key, value, value);
 }
 
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+int Preferences::GetInt(const std::string& key, int defaultValue) {
     return Get(key, defaultValue);
 }
 
-float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+float Preferences::GetFloat(const std::string& key, float defaultValue) {
     return Get(key, defaultValue);
 }
 
-std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) {
     return Get(key, defaultValue);
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) {
+bool Preferences::HasKey(const std::string& key) {
     std::lock_guard lock(S().mutex);
     return S().values.count(key) > 0;
 }
 
-void PlayerPrefs::DeleteKey(const std::string& key) {
+void Preferences::DeleteKey(const std::string& key) {
     std::lock_guard lock(S().mutex);
     if (S().values.erase(key) > 0) S().dirty = true;
 }
 
-void PlayerPrefs::DeleteAll() {
+void Preferences::DeleteAll() {
     std::lock_guard lock(S().mutex);
     if (!S().values.empty()) S().dirty = true;
     S().values.clear();
 }
 
-bool PlayerPrefs::Save() {
+bool Preferences::Save() {
     std::string error;
     {
         std::lock_guard lock(S().mutex);
@@ -300,7 +300,7 @@ bool PlayerPrefs::Save() {
     return Report(error);
 }
 
-void PlayerPrefs::Configure(const std::string& path) {
+void Preferences::Configure(const std::string& path) {
     std::string error;
     {
         std::lock_guard lock(S().mutex);
@@ -310,7 +310,7 @@ void PlayerPrefs::Configure(const std::string& path) {
     Report(error);
 }
 
-bool PlayerPrefs::Flush() {
+bool Preferences::Flush() {
     std::string error;
     {
         std::lock_guard lock(S().mutex);
@@ -320,12 +320,12 @@ bool PlayerPrefs::Flush() {
     return Report(error);
 }
 
-std::string PlayerPrefs::path() {
+std::string Preferences::path() {
     std::lock_guard lock(S().mutex);
     return S().path;
 }
 
-bool PlayerPrefs::HasUnsavedChanges() {
+bool Preferences::HasUnsavedChanges() {
     std::lock_guard lock(S().mutex);
     return S().dirty;
 }

@@ -1,4 +1,4 @@
-#include "engine/system/JsonUtility.h"
+#include "engine/system/FieldJson.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ struct Keyworded {
     }
 };
 
-class JsonUtilityTest : public testing::Test {
+class FieldJsonTest : public testing::Test {
 protected:
     void SetUp() override {
         Debug::SetConsoleEnabled(false);
@@ -47,8 +47,8 @@ protected:
     }
 };
 
-TEST_F(JsonUtilityTest, ReadsFieldsByExactNameAndKeepsDefaults) {
-    auto c = JsonUtility::FromJson<Config>(R"({
+TEST_F(FieldJsonTest, ReadsFieldsByExactNameAndKeepsDefaults) {
+    auto c = FieldJson::FromJson<Config>(R"({
         "level": 7, "bigNumber": 9007199254740993, "ratio": 0.1, "title": "hi",
         "mode": 5, "main": {"count": 4}, "items": [{"id": "x"}, {"id": "y", "count": 2}],
         "tags": [], "numbers": [1, 2, 3], "offset": {"y": 9},
@@ -74,20 +74,20 @@ TEST_F(JsonUtilityTest, ReadsFieldsByExactNameAndKeepsDefaults) {
     EXPECT_TRUE(Debug::Captured().empty());
 }
 
-TEST_F(JsonUtilityTest, InvalidTextGivesNoRecordAndAnErrorLine) {
+TEST_F(FieldJsonTest, InvalidTextGivesNoRecordAndAnErrorLine) {
     const char* bad[] = {"",   "   ",      "{",    "{\"level\": }",          "[1, 2]",
                          "42", "\"text\"", "null", "{\"level\": 1} trailing"};
     for (const char* text : bad) {
         Debug::ClearCaptured();
-        EXPECT_FALSE(JsonUtility::FromJson<Config>(text).has_value()) << text;
+        EXPECT_FALSE(FieldJson::FromJson<Config>(text).has_value()) << text;
         auto errors = Debug::CapturedText(LogType::Error);
         ASSERT_EQ(errors.size(), 1u) << text;
         EXPECT_NE(errors[0].find("Config"), std::string::npos) << errors[0];
     }
 }
 
-TEST_F(JsonUtilityTest, WrongValueKindsKeepTheFieldAndWarn) {
-    auto c = JsonUtility::FromJson<Config>(
+TEST_F(FieldJsonTest, WrongValueKindsKeepTheFieldAndWarn) {
+    auto c = FieldJson::FromJson<Config>(
         R"({"level": "7", "enabled": 1, "title": 5, "items": {}, "main": [], "ratio": null,
             "numbers": [1, "two", 3], "mode": 2.0})");
     ASSERT_TRUE(c.has_value());
@@ -101,17 +101,17 @@ TEST_F(JsonUtilityTest, WrongValueKindsKeepTheFieldAndWarn) {
     EXPECT_TRUE(Debug::CapturedContains(LogType::Warning, "numbers[1]"));
     EXPECT_TRUE(Debug::CapturedText(LogType::Error).empty());
     // Out of range for the field's type.
-    auto big = JsonUtility::FromJson<Config>(R"({"level": 4294967296})");
+    auto big = FieldJson::FromJson<Config>(R"({"level": 4294967296})");
     ASSERT_TRUE(big.has_value());
     EXPECT_EQ(big->level, 3);
 }
 
-TEST_F(JsonUtilityTest, OverwriteKeepsAbsentFieldsAndLeavesRecordOnBadText) {
+TEST_F(FieldJsonTest, OverwriteKeepsAbsentFieldsAndLeavesRecordOnBadText) {
     Config c;
     c.level = 10;
     c.title = "kept";
     c.items = {Item{"old", 9}};
-    EXPECT_TRUE(JsonUtility::FromJsonOverwrite(R"({"ratio": 2.5, "items": [{"count": 3}]})", c));
+    EXPECT_TRUE(FieldJson::FromJsonOverwrite(R"({"ratio": 2.5, "items": [{"count": 3}]})", c));
     EXPECT_EQ(c.level, 10);
     EXPECT_EQ(c.title, "kept");
     EXPECT_FLOAT_EQ(c.ratio, 2.5f);
@@ -119,39 +119,39 @@ TEST_F(JsonUtilityTest, OverwriteKeepsAbsentFieldsAndLeavesRecordOnBadText) {
     EXPECT_EQ(c.items[0].id, "none");
     EXPECT_EQ(c.items[0].count, 3);
     Config before = c;
-    EXPECT_FALSE(JsonUtility::FromJsonOverwrite(R"({"level": 1,)", c));
+    EXPECT_FALSE(FieldJson::FromJsonOverwrite(R"({"level": 1,)", c));
     EXPECT_EQ(c.level, before.level);
     EXPECT_EQ(Debug::CapturedText(LogType::Error).size(), 1u);
 }
 
-TEST_F(JsonUtilityTest, WritesInDeclarationOrderAndRoundTrips) {
+TEST_F(FieldJsonTest, WritesInDeclarationOrderAndRoundTrips) {
     Config c;
     c.ratio = 0.1f;
     c.mode = Mode::Auto;
     c.items = {Item{"a", 2}};
     c.title = "quote \" and \\ and \xC3\xA9";
-    std::string compact = JsonUtility::ToJson(c);
+    std::string compact = FieldJson::ToJson(c);
     EXPECT_EQ(compact.find("{\"level\":3,\"bigNumber\":0,\"ratio\":0.1,"), 0u) << compact;
     EXPECT_NE(compact.find("\"mode\":5"), std::string::npos);
     EXPECT_NE(compact.find("\"offset\":{\"x\":1.0,\"y\":2.0,\"z\":3.0}"), std::string::npos)
         << compact;
-    auto back = JsonUtility::FromJson<Config>(compact);
+    auto back = FieldJson::FromJson<Config>(compact);
     ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(JsonUtility::ToJson(*back), compact);
+    EXPECT_EQ(FieldJson::ToJson(*back), compact);
     EXPECT_EQ(back->title, c.title);
 
-    std::string pretty = JsonUtility::ToJson(Item{"p", 1}, true);
+    std::string pretty = FieldJson::ToJson(Item{"p", 1}, true);
     EXPECT_EQ(pretty, "{\n    \"id\": \"p\",\n    \"count\": 1\n}");
-    EXPECT_EQ(JsonUtility::ToJson(Keyworded{4}), "{\"default\":4}");
-    EXPECT_EQ(JsonUtility::FromJson<Keyworded>("{\"default\": 8}")->default_, 8);
+    EXPECT_EQ(FieldJson::ToJson(Keyworded{4}), "{\"default\":4}");
+    EXPECT_EQ(FieldJson::FromJson<Keyworded>("{\"default\": 8}")->default_, 8);
 }
 
-TEST_F(JsonUtilityTest, InvalidUtf8NeverThrows) {
+TEST_F(FieldJsonTest, InvalidUtf8NeverThrows) {
     Item bad{"\xFF\xFE", 1};
     std::string text;
-    EXPECT_NO_THROW(text = JsonUtility::ToJson(bad));
+    EXPECT_NO_THROW(text = FieldJson::ToJson(bad));
     EXPECT_FALSE(text.empty());
-    EXPECT_NO_THROW(JsonUtility::FromJson<Item>("{\"id\": \"\xFF\"}"));
+    EXPECT_NO_THROW(FieldJson::FromJson<Item>("{\"id\": \"\xFF\"}"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/system/JsonUtility.h"
+#include "engine/system/FieldJson.h"
 
 #include <cxxabi.h>
 
@@ -24,12 +24,12 @@ std::optional<nlohmann::json> ParseJsonObject(std::string_view text, const char*
     try {
         doc = nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {
-        Debug::LogError("JsonUtility: cannot read {} from JSON: {}", DemangledName(typeName),
+        Debug::LogError("FieldJson: cannot read {} from JSON: {}", DemangledName(typeName),
                         e.what());
         return std::nullopt;
     }
     if (!doc.is_object()) {
-        Debug::LogError("JsonUtility: cannot read {} from JSON: the text is not an object",
+        Debug::LogError("FieldJson: cannot read {} from JSON: the text is not an object",
                         DemangledName(typeName));
         return std::nullopt;
     }
@@ -37,7 +37,7 @@ std::optional<nlohmann::json> ParseJsonObject(std::string_view text, const char*
 }
 
 void WarnJsonMismatch(const std::string& path, const char* expected, const nlohmann::json& got) {
-    Debug::LogWarning("JsonUtility: field '{}' expects {} but holds {}; kept its value", path,
+    Debug::LogWarning("FieldJson: field '{}' expects {} but holds {}; kept its value", path,
                       expected, got.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 

@@ -274,7 +274,7 @@ void ReadValue(const nlohmann::json& in, T& value, const std::string& path) {
 
 }  // namespace engine::detail
 
-class JsonUtility {
+class FieldJson {
 public:
     // A new record (default-constructed, then filled by field name), or none plus an error line
     // when the text is not a JSON object.
