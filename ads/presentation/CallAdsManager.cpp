@@ -72,7 +72,7 @@ void CallAdsManager::HideMRECApplovin() {
 }
 
 bool CallAdsManager::CheckInternet() {
-    return Application::internetReachability() != NetworkAccess::NotReachable;
+    return Application::internetReachability() != NetworkAccess::Offline;
 }
 
 Vector2 CallAdsManager::GetMRECSize() {

@@ -5,7 +5,7 @@
 namespace VQ_Library::Common {
 
 bool InternetManager::IsInternetAvailable() {
-    return Application::internetReachability() != NetworkAccess::NotReachable;
+    return Application::internetReachability() != NetworkAccess::Offline;
 }
 
 void InternetManager::WaitInternet(ScriptComponent* component, std::function<void()> callback) {

@@ -107,7 +107,7 @@ std::string Master::ConvertMinute(int minute) {
 
 bool Master::IsAndroid() {
     const DevicePlatform p = Application::platform();
-    return p == DevicePlatform::Android || p == DevicePlatform::WindowsEditor;
+    return p == DevicePlatform::Android || p == DevicePlatform::WindowsEditing;
 }
 
 bool Master::IsPortrait() {

@@ -13,7 +13,7 @@
 
 class ClassInfo;
 
-enum class MessageReceiver { RequireReceiver, DontRequireReceiver };
+enum class MessageReceiver { Required, Optional };
 
 namespace engine::detail {
 // Lifecycle bookkeeping of one component; only the engine's world reads and writes it.
@@ -73,9 +73,9 @@ public:
 
     // Calls the named method (see ClassRegistry) on every component of this object.
     void SendMessage(std::string_view methodName,
-                     MessageReceiver options = MessageReceiver::RequireReceiver) const;
+                     MessageReceiver options = MessageReceiver::Required) const;
     void SendMessage(std::string_view methodName, std::any value,
-                     MessageReceiver options = MessageReceiver::RequireReceiver) const;
+                     MessageReceiver options = MessageReceiver::Required) const;
 
     // For Behaviour: the enabled flag. Other components are always enabled.
     virtual bool EnabledFlag() const { return true; }

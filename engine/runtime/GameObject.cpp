@@ -93,7 +93,7 @@ void GameObject::SendMessageImpl(std::string_view methodName, const std::any* va
         received = true;
         World::Get().Guard(*c, m->name.c_str(), [&] { m->call(*c, value); });
     }
-    if (!received && options == MessageReceiver::RequireReceiver)
+    if (!received && options == MessageReceiver::Required)
         Debug::LogError("SendMessage {} has no receiver!", methodName);
 }
 

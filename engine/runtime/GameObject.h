@@ -69,9 +69,9 @@ public:
     Component* GetComponentAt(int index) const;
 
     void SendMessage(std::string_view methodName,
-                     MessageReceiver options = MessageReceiver::RequireReceiver) const;
+                     MessageReceiver options = MessageReceiver::Required) const;
     void SendMessage(std::string_view methodName, std::any value,
-                     MessageReceiver options = MessageReceiver::RequireReceiver) const;
+                     MessageReceiver options = MessageReceiver::Required) const;
 
     // Internal: hierarchy access for the engine.
     GameObject* parentObject() const { return parent_; }

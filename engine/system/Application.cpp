@@ -23,7 +23,7 @@ struct AppState {
     std::string identifier = "com.herocity.game";
     std::string productName = "herocity";
     std::string dataPath, persistentPath, cachePath;
-    NetworkAccess reachability = NetworkAccess::ReachableViaLocalAreaNetwork;
+    NetworkAccess reachability = NetworkAccess::LocalNetwork;
     std::vector<std::string> openedUrls;
     bool quitRequested = false;
     int exitCode = 0;
@@ -55,16 +55,16 @@ const char* ToString(DevicePlatform platform) {
     switch (platform) {
         case DevicePlatform::Android:
             return "Android";
-        case DevicePlatform::IPhonePlayer:
-            return "IPhonePlayer";
-        case DevicePlatform::LinuxPlayer:
-            return "LinuxPlayer";
-        case DevicePlatform::WindowsPlayer:
-            return "WindowsPlayer";
-        case DevicePlatform::WindowsEditor:
-            return "WindowsEditor";
-        case DevicePlatform::LinuxEditor:
-            return "LinuxEditor";
+        case DevicePlatform::IPhone:
+            return "IPhone";
+        case DevicePlatform::Linux:
+            return "Linux";
+        case DevicePlatform::Windows:
+            return "Windows";
+        case DevicePlatform::WindowsEditing:
+            return "WindowsEditing";
+        case DevicePlatform::LinuxEditing:
+            return "LinuxEditing";
     }
     return "Unknown";
 }
@@ -95,7 +95,7 @@ std::string Application::productName() {
 
 bool Application::isMobilePlatform() {
     auto p = platform();
-    return p == DevicePlatform::Android || p == DevicePlatform::IPhonePlayer;
+    return p == DevicePlatform::Android || p == DevicePlatform::IPhone;
 }
 
 std::string Application::dataPath() {
@@ -219,7 +219,7 @@ void Application::Reset() {
     a.identifier = "com.herocity.game";
     a.productName = "herocity";
     a.SetRoot(DefaultRoot());
-    a.reachability = NetworkAccess::ReachableViaLocalAreaNetwork;
+    a.reachability = NetworkAccess::LocalNetwork;
     a.openedUrls.clear();
     a.quitRequested = false;
     a.exitCode = 0;

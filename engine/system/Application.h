@@ -9,24 +9,24 @@
 
 enum class DevicePlatform {
     Android,
-    IPhonePlayer,
-    LinuxPlayer,
-    WindowsPlayer,
-    WindowsEditor,
-    LinuxEditor,
+    IPhone,
+    Linux,
+    Windows,
+    WindowsEditing,
+    LinuxEditing,
 };
 
 enum class NetworkAccess {
-    NotReachable = 0,
-    ReachableViaCarrierDataNetwork = 1,
-    ReachableViaLocalAreaNetwork = 2,
+    Offline = 0,
+    MobileData = 1,
+    LocalNetwork = 2,
 };
 
 class Application {
 public:
     // Android unless set otherwise: the game takes its phone paths on the simulated device.
     static DevicePlatform platform();
-    static std::string platformName();  // "Android", "LinuxPlayer", ...
+    static std::string platformName();  // "Android", "Linux", ...
     static std::string version();       // "1.0.0" unless set
     static std::string identifier();    // "com.herocity.game" unless set
     static std::string productName();   // "herocity" unless set

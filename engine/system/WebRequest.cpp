@@ -126,7 +126,7 @@ void WebRequest::Update() {
 
 void WebRequest::Finish() {
     done_ = true;
-    if (Application::internetReachability() == NetworkAccess::NotReachable) {
+    if (Application::internetReachability() == NetworkAccess::Offline) {
         result_ = WebRequestResult::ConnectionError;
         error_ = "Cannot connect to destination host";
         return;

@@ -214,14 +214,14 @@ TEST_F(FileLibTest, DownloadTextureMakesASpriteOrReportsTheFailure) {
 }
 
 TEST_F(FileLibTest, WaitInternetCallsBackOnceTheNetworkIsReachable) {
-    Application::SetInternetReachability(NetworkAccess::NotReachable);
+    Application::SetInternetReachability(NetworkAccess::Offline);
     EXPECT_FALSE(InternetManager::IsInternetAvailable());
     int calls = 0;
     InternetManager::WaitInternet(host_, [&] { ++calls; });
     InternetManager::WaitInternet(host_, [&] { ++calls; });
     StepFrames(5);
     EXPECT_EQ(calls, 0);
-    Application::SetInternetReachability(NetworkAccess::ReachableViaCarrierDataNetwork);
+    Application::SetInternetReachability(NetworkAccess::MobileData);
     EXPECT_TRUE(InternetManager::IsInternetAvailable());
     StepFrames(2);
     EXPECT_EQ(calls, 2);

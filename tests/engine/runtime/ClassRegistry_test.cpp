@@ -84,13 +84,13 @@ TEST_F(ClassRegistryTest, SendMessageReachesEveryComponentWithTheMethod) {
     go->SendMessage("Nobody");
     EXPECT_TRUE(LoggedError("SendMessage Nobody has no receiver!"));
     Debug::ClearCaptured();
-    go->SendMessage("Nobody", MessageReceiver::DontRequireReceiver);
+    go->SendMessage("Nobody", MessageReceiver::Optional);
     EXPECT_FALSE(LoggedError("Nobody"));
 
     // Inactive objects get no messages.
     go->SetActive(false);
     door->calls.clear();
-    go->SendMessage("Open", MessageReceiver::DontRequireReceiver);
+    go->SendMessage("Open", MessageReceiver::Optional);
     EXPECT_TRUE(door->calls.empty());
 }
 }  // namespace

@@ -19,13 +19,13 @@ TEST(Application, DefaultsAndSettings) {
     EXPECT_FALSE(Application::isEditor());
     EXPECT_FALSE(Application::version().empty());
     EXPECT_FALSE(Application::identifier().empty());
-    EXPECT_EQ(Application::internetReachability(), NetworkAccess::ReachableViaLocalAreaNetwork);
-    Application::SetPlatform(DevicePlatform::LinuxPlayer);
+    EXPECT_EQ(Application::internetReachability(), NetworkAccess::LocalNetwork);
+    Application::SetPlatform(DevicePlatform::Linux);
     Application::SetVersion("2.3.4");
-    Application::SetInternetReachability(NetworkAccess::NotReachable);
-    EXPECT_EQ(Application::platformName(), "LinuxPlayer");
+    Application::SetInternetReachability(NetworkAccess::Offline);
+    EXPECT_EQ(Application::platformName(), "Linux");
     EXPECT_EQ(Application::version(), "2.3.4");
-    EXPECT_EQ(Application::internetReachability(), NetworkAccess::NotReachable);
+    EXPECT_EQ(Application::internetReachability(), NetworkAccess::Offline);
     Screen::SetResolution(1080, 2400);
     Screen::SetDpi(300);
     EXPECT_EQ(Screen::width(), 1080);

@@ -68,7 +68,7 @@ TEST_F(WebRequestTest, ErrorsAreReportedNotThrown) {
     EXPECT_EQ(reset->result(), WebRequestResult::ConnectionError);
     EXPECT_EQ(reset->error(), "Connection reset");
     // Without a network even known addresses fail.
-    Application::SetInternetReachability(NetworkAccess::NotReachable);
+    Application::SetInternetReachability(NetworkAccess::Offline);
     auto offline = WebRequest::Get("https://cdn/ok");
     offline->SendWebRequest();
     EXPECT_EQ(offline->result(), WebRequestResult::ConnectionError);
