@@ -37,7 +37,7 @@ void Build(int components, int routines, bool withUpdate) {
     }
     for (int i = 0; i < routines; ++i) {
         auto* l = GameObject::Create("r")->AddComponent<Looper>();
-        l->StartCoroutine(l->Loop());
+        l->StartRoutine(l->Loop());
     }
     Engine::Step(1.0f / 60.0f);  // starts and first-frame work out of the measurement
 }

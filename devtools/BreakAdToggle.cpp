@@ -29,7 +29,7 @@ void BreakAdToggle::OnEnable() {
 }
 
 void BreakAdToggle::OnDisable() {
-    if (refresh_.isRunning()) StopCoroutine(refresh_);
+    if (refresh_.isRunning()) StopRoutine(refresh_);
     refresh_ = {};
 }
 
@@ -46,14 +46,14 @@ void BreakAdToggle::Callback_OnClick() {
 
 void BreakAdToggle::ShowState() {
     if (isPause) {
-        if (refresh_.isRunning()) StopCoroutine(refresh_);
+        if (refresh_.isRunning()) StopRoutine(refresh_);
         refresh_ = {};
         const BreakAdsInterstitial* breakAds = BreakAdsInterstitial::Ins();
         if (text)
             text->text(fmt::format("Break Ad Off: {:.1f}s", breakAds ? breakAds->Timer() : 0.0f));
         return;
     }
-    if (!refresh_.isRunning()) refresh_ = StartCoroutine(Refresh());
+    if (!refresh_.isRunning()) refresh_ = StartRoutine(Refresh());
 }
 
 Routine BreakAdToggle::Refresh() {

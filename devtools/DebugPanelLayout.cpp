@@ -159,7 +159,7 @@ GameObject* BuildDebugPanel() {
     if (!IsDebugBuild()) return nullptr;
     GameObject* root = GameObject::Create("DebugManager");
     root->SetActive(false);
-    Object::DontDestroyOnLoad(root);
+    Object::KeepAcrossScenes(root);
     DebugManager* m = root->AddComponent<DebugManager>();
 
     RectTransform* canvas = RectTransform::Create("DebugCanvas", root->transform());

@@ -20,7 +20,7 @@ namespace WendoLib::Splash::Scripts {
 using PirelLib::Scripts::Ads::CallAdsManager;
 
 void BaseStepSplash::Awake() {
-    StartCoroutine(InitNA());
+    StartRoutine(InitNA());
 }
 
 void BaseStepSplash::Enter() {

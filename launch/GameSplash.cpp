@@ -63,8 +63,8 @@ bool GameSplash::IsFetched() {
 
 void GameSplash::Start() {
     SplashTracking::loading_duration.Restart();
-    adsControl_ = StartCoroutine(AdsControl());
-    StartCoroutine(WaitToLoadScene());
+    adsControl_ = StartRoutine(AdsControl());
+    StartRoutine(WaitToLoadScene());
 }
 
 Routine GameSplash::AdsControl() {
@@ -107,7 +107,7 @@ Routine GameSplash::WaitToLoadScene() {
         co_return;
     }
     // A loading native that loads from here on would show over the steps.
-    StopCoroutine(adsControl_);
+    StopRoutine(adsControl_);
     if (loadingBar) TweenManager::TweenFillImageTime(loadingBar.get(), 1.0f, 0.2f);
     if (currentProgressTxt) currentProgressTxt->text("100%");
     SetUpStep();

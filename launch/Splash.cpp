@@ -15,13 +15,13 @@ void Splash::DefineClass(ClassDefinition<Splash>& c) {
 }
 
 void Splash::Start() {
-    StartCoroutine(Run());
+    StartRoutine(Run());
 }
 
 Routine Splash::Run() {
     CallAdsManager::HideBanner();
     AndroidMediation::AutoHideBanner = false;
-    loadAdsIe = StartCoroutine(LoadAd());
+    loadAdsIe = StartRoutine(LoadAd());
     Time::targetFrameRate(60);
     co_await WaitForSeconds(1.0f);
     if (title) title->SetActive(true);
@@ -44,7 +44,7 @@ void Splash::OnPlayClick() {
 }
 
 void Splash::OnDestroy() {
-    StopCoroutine(loadAdsIe);
+    StopRoutine(loadAdsIe);
     if (native && native->Loaded()) native->FinishNative(true);
     loadAdsIe = Coroutine();
 }

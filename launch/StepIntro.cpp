@@ -90,8 +90,8 @@ void StepIntro::GetCurrentButton() {
 }
 
 void StepIntro::StartDelayShowButton(int time) {
-    StopCoroutine(showButtonCoroutine);
-    showButtonCoroutine = StartCoroutine(DelayShowButton(time));
+    StopRoutine(showButtonCoroutine);
+    showButtonCoroutine = StartRoutine(DelayShowButton(time));
 }
 
 Routine StepIntro::DelayShowButton(int time) {
@@ -130,7 +130,7 @@ void StepIntro::NextStep() {
     CommonHelper::ShowObject(contentCarousel.get());
     ++index;
     SplashTracking::OnboardingNext(index);
-    StopCoroutine(showButtonCoroutine);
+    StopRoutine(showButtonCoroutine);
     const IntroConfig* config = Config();
     if (config && index < config->tutorialCount) {
         SplashTracking::OnboardingShow(index + 1);
@@ -143,7 +143,7 @@ void StepIntro::NextStep() {
 
 void StepIntro::ShowNativeFull() {
     if (!nativeFull || !nativeFull->Loaded()) return;
-    StartCoroutine(DelayShowCloseNative());
+    StartRoutine(DelayShowCloseNative());
     CommonHelper::HideObject(contentCarousel.get());
     CommonHelper::HideObject(currentButton.get());
     CommonHelper::HideObject(currentDelayButtonTxt.get());

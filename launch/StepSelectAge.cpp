@@ -47,7 +47,7 @@ void StepSelectAge::Enter() {
     }
     BaseStepSplash::Enter();
     SplashTracking::PolicyShow();
-    StartCoroutine(AutoCloseCountdown());
+    StartRoutine(AutoCloseCountdown());
 }
 
 void StepSelectAge::ShowAds() {

@@ -338,7 +338,7 @@ void AdmobMediation::ShowAppOpen() {
     isOpenAdsJustOpened = true;
     isOpenAdsClose = false;
     if (AdsManager* facade = AdsManager::Ins())
-        facade->StartCoroutine(HoldTimeUntilClosed(alive_));
+        facade->StartRoutine(HoldTimeUntilClosed(alive_));
     else
         Debug::LogError("[AO Admob] No AdsManager to resume game time after the app-open ad");
     VQ_Event::Common::FS_OnOpen.Invoke();

@@ -90,7 +90,7 @@ void AudioPlayer::PlayAudioClip(AudioClip* clip, const AudCommonConf& conf, Acti
     const unsigned playId = entry->playId;
     std::string channelName = conf.ChannelType;
     std::shared_ptr<BoundEvent<>> confComplete = conf.OnComplete;
-    entry->corou = StartCoroutine(DelayCallMaster::WaitAndDoIE(
+    entry->corou = StartRoutine(DelayCallMaster::WaitAndDoIE(
         clip->length(), [this, entry, playId, channelName, confComplete, OnComplete] {
             if (entry->playId != playId || entry->isFadingOut) return;
             AudioSetting::AudioType* type = FindType(channelName);
@@ -162,7 +162,7 @@ void AudioPlayer::ChangeVol(std::string_view typeName, float value) {
 void AudioPlayer::StopSource(Audio& entry) {
     if (entry.corou) {
         if (entry.corou.isRunning()) {
-            StopCoroutine(entry.corou);
+            StopRoutine(entry.corou);
         }
         entry.corou = Coroutine();
     }

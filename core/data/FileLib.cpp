@@ -117,7 +117,7 @@ FileLib::SpritePtr FileLib::ConvertBytesToSprite(const Bytes& bytes) {
 void FileLib::DownloadTexture(ScriptComponent* component, std::string imageURL, OnSprite onComplete,
                               OnProgress onProgress) {
     if (component)
-        component->StartCoroutine(
+        component->StartRoutine(
             DownloadTextureIE(std::move(imageURL), std::move(onComplete), std::move(onProgress)));
 }
 
@@ -143,7 +143,7 @@ Routine FileLib::DownloadTextureIE(std::string imageURL, OnSprite onComplete,
 void FileLib::DownloadText(ScriptComponent* component, std::string url, OnText onComplete,
                            OnProgress onProgress) {
     if (component)
-        component->StartCoroutine(
+        component->StartRoutine(
             DownloadTextIE(std::move(url), std::move(onComplete), std::move(onProgress)));
 }
 
@@ -162,9 +162,9 @@ void FileLib::DownloadAndSaveVideo(ScriptComponent* component, std::string video
                                    std::string shortPath, OnText onComplete,
                                    OnProgress onProgress) {
     if (component)
-        component->StartCoroutine(DownloadAndSaveVideoIE(std::move(videoURL), std::move(shortPath),
-                                                         std::move(onComplete),
-                                                         std::move(onProgress)));
+        component->StartRoutine(DownloadAndSaveVideoIE(std::move(videoURL), std::move(shortPath),
+                                                       std::move(onComplete),
+                                                       std::move(onProgress)));
 }
 
 Routine FileLib::DownloadAndSaveVideoIE(std::string videoURL, std::string shortPath,

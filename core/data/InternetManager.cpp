@@ -9,7 +9,7 @@ bool InternetManager::IsInternetAvailable() {
 }
 
 void InternetManager::WaitInternet(ScriptComponent* component, std::function<void()> callback) {
-    if (component) component->StartCoroutine(IEWaitInternet(std::move(callback)));
+    if (component) component->StartRoutine(IEWaitInternet(std::move(callback)));
 }
 
 Routine InternetManager::IEWaitInternet(std::function<void()> callback) {

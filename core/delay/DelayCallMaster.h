@@ -1,6 +1,6 @@
 // DelayCallMaster: builds frame-stepped routines for delayed and repeated calls (wait and call,
 // call at a fixed interval, at the end of the frame, after some frames). Each operation only
-// returns the routine; the caller runs it with StartCoroutine on one of its components and may
+// returns the routine; the caller runs it with StartRoutine on one of its components and may
 // stop it at any time. Depends on the engine's routines (Coroutine.h).
 #pragma once
 

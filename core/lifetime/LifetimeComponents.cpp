@@ -40,7 +40,7 @@ void AutoDespawn::Despawn() {
 }
 
 void AutoDestroy::Start() {
-    StartCoroutine(DestroyAfter(gameObject(), timeDestroy));
+    StartRoutine(DestroyAfter(gameObject(), timeDestroy));
 }
 
 void SelfDestruct::Start() {

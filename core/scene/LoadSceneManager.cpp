@@ -142,7 +142,7 @@ AnimLoadSceneBase* LoadSceneManager::LoadScene(const std::string& sceneName,
     AnimLoadSceneBase* transition = anim ? GetAnim(anim) : animDefault.get();
     Ref<AnimLoadSceneBase> held(transition);
     auto start = [this, sceneName, held, onDone] {
-        StartCoroutine(LoadSceneAnimRoutine(sceneName, held, onDone));
+        StartRoutine(LoadSceneAnimRoutine(sceneName, held, onDone));
     };
     if (transition) {
         transition->BeforeLoad(sceneName, start);

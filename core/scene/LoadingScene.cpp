@@ -16,7 +16,7 @@ void LoadingScene::Init() {
     SingletonMono<LoadingScene>::Init();
     if (ignoreStart) return;
     ShowOverlay();
-    StartCoroutine(HideOverlay());
+    StartRoutine(HideOverlay());
 }
 
 void LoadingScene::ShowOverlay() {
@@ -39,8 +39,8 @@ Routine LoadingScene::HideOverlay() {
 
 void LoadingScene::LoadScene(const std::string& name) {
     ShowOverlay();
-    if (loadRoutine) StopCoroutine(loadRoutine);
-    loadRoutine = StartCoroutine(LoadRoutine(name));
+    if (loadRoutine) StopRoutine(loadRoutine);
+    loadRoutine = StartRoutine(LoadRoutine(name));
 }
 
 Routine LoadingScene::LoadRoutine(std::string name) {

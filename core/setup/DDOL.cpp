@@ -22,13 +22,13 @@ void DDOL::Setup() {
     GameObject* object = GameObject::Create("DDOL");
     DDOL* root = object->AddComponent<DDOL>();
     Stored() = root;
-    Object::DontDestroyOnLoad(object);
+    Object::KeepAcrossScenes(object);
 }
 
 void DDOL::Awake() {
     if (Stored()) return;
     Stored() = this;
-    Object::DontDestroyOnLoad(gameObject());
+    Object::KeepAcrossScenes(gameObject());
 }
 
 void DDOL::Update() {

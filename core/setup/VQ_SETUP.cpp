@@ -39,7 +39,7 @@ void VQ_SETUP::Ins(VQ_SETUP* value) {
 }
 
 void VQ_SETUP::Awake() {
-    Object::DontDestroyOnLoad(gameObject());
+    Object::KeepAcrossScenes(gameObject());
     Ins(this);
     if (isDebug && startDebugConsole) startDebugConsole();
 }

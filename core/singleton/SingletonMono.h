@@ -50,7 +50,7 @@ protected:
                 ins() = self;
             }
         }
-        if (_dontDestroyOnLoad) Object::DontDestroyOnLoad(gameObject());
+        if (_dontDestroyOnLoad) Object::KeepAcrossScenes(gameObject());
         Init();
     }
 

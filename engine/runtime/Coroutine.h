@@ -1,6 +1,6 @@
 // Routines: C++20 coroutines hosted by a ScriptComponent. A routine is a function returning
 // Routine that suspends with `co_await` on one of the waits below; the host starts it with
-// StartCoroutine, which runs its first step at once, up to the first wait.
+// StartRoutine, which runs its first step at once, up to the first wait.
 //   co_await NextFrame{};                  resume in the next frame's routine step
 //   co_await WaitForSeconds(s);            s seconds of scaled time (at least one frame, even 0)
 //   co_await WaitForRealSeconds(s);    s seconds of real time (runs at time scale 0)
@@ -66,7 +66,7 @@ private:
 
 using RoutineHandle = Routine::Handle;
 
-// The handle StartCoroutine returns. Empty when nothing was started; copies name the same
+// The handle StartRoutine returns. Empty when nothing was started; copies name the same
 // routine. Awaiting it waits until that routine has ended (at once when it already has).
 class Coroutine {
 public:

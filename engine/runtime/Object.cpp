@@ -27,7 +27,7 @@ void Object::Destroy(Object* obj, float delay) {
     World::Get().RequestDestroy(obj, delay);
 }
 
-void Object::DontDestroyOnLoad(Object* obj) {
+void Object::KeepAcrossScenes(Object* obj) {
     GameObject* g = dynamic_cast<GameObject*>(obj);
     if (!g) {
         if (auto* c = dynamic_cast<Component*>(obj)) g = c->gameObject();
@@ -35,7 +35,7 @@ void Object::DontDestroyOnLoad(Object* obj) {
     if (!g) return;
     if (g->parentObject()) {
         Debug::LogWarning(
-            "DontDestroyOnLoad only works for root GameObjects or components on root "
+            "KeepAcrossScenes only works for root GameObjects or components on root "
             "GameObjects.");
         return;
     }

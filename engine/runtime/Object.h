@@ -41,7 +41,7 @@ public:
     static void Destroy(Object* obj, float delay = 0.0f);
     // Moves the root object of a game object (or of a component's object) to the persistent
     // scene, so scene loads keep it. Non-root objects are refused with a warning.
-    static void DontDestroyOnLoad(Object* obj);
+    static void KeepAcrossScenes(Object* obj);
 
     // Builds a fresh copy of a registered object template (see Resources). Creation and enable
     // of the whole new tree run before the call returns.

@@ -60,7 +60,7 @@ public:
     // Loaded scenes, the persistent one not counted.
     static int sceneCount();
     static Scene GetSceneAt(int index);
-    // The scene that holds objects kept across loads ("DontDestroyOnLoad").
+    // The scene that holds objects kept across loads ("KeepAcrossScenes").
     static Scene GetPersistentScene();
 
     // Raised after a load's objects exist and their creation and enable have run.

@@ -18,16 +18,16 @@ void ScriptComponent::LateUpdate() {
     World::MarkEmpty(*this, engine::detail::kLateBit);
 }
 
-Coroutine ScriptComponent::StartCoroutine(Routine routine) {
+Coroutine ScriptComponent::StartRoutine(Routine routine) {
     return World::Get().StartRoutine(*this, std::move(routine));
 }
 
-void ScriptComponent::StopCoroutine(const Coroutine& routine) {
+void ScriptComponent::StopRoutine(const Coroutine& routine) {
     if (!routine || routine.routine()->host != this) return;
     World::Get().Stop(routine.routine());
 }
 
-void ScriptComponent::StopAllCoroutines() {
+void ScriptComponent::StopAllRoutines() {
     World::Get().StopRoutinesOf(*this);
 }
 

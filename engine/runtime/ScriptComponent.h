@@ -42,11 +42,11 @@ public:
     // returns, when stopped, when this component is destroyed or when its object becomes
     // inactive (not when the component is disabled). On an inactive object nothing starts and
     // an error line is logged; the handle is then empty.
-    Coroutine StartCoroutine(Routine routine);
+    Coroutine StartRoutine(Routine routine);
     // Stops the routine at once (at its next suspension when it is the one running now).
     // Stopping an empty, finished or foreign handle does nothing.
-    void StopCoroutine(const Coroutine& routine);
-    void StopAllCoroutines();
+    void StopRoutine(const Coroutine& routine);
+    void StopAllRoutines();
 
     // Named delayed calls on scaled time, looked up in this class's table of named methods
     // (ClassRegistry). They go on while the object is inactive or the component disabled;

@@ -61,14 +61,14 @@ void AdjustManager::Awake() {
 }
 
 void AdjustManager::Start() {
-    StartCoroutine(StartUp());
+    StartRoutine(StartUp());
 }
 
 Routine AdjustManager::StartUp() {
     bool enableTimedOut = false;
     if (!Application::isEditor()) {
         const float start = Time::time();
-        StartCoroutine(EnableWait());
+        StartRoutine(EnableWait());
         while (!shared_->isEnable) {
             if (Time::time() - start >= kWaitSeconds) {
                 enableTimedOut = true;
@@ -90,8 +90,8 @@ Routine AdjustManager::StartUp() {
             }
             shared->attributionReady = true;
         });
-    StartCoroutine(AttributionWait());
-    StartCoroutine(NetworkDetection(enableTimedOut));
+    StartRoutine(AttributionWait());
+    StartRoutine(NetworkDetection(enableTimedOut));
 }
 
 Routine AdjustManager::EnableWait() {

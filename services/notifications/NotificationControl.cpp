@@ -40,7 +40,7 @@ void NotificationControl::Awake() {
     androidNotificationController->RequestAuthorization();
     androidNotificationController->RegisterNotificationChannel();
     Texts();
-    Object::DontDestroyOnLoad(gameObject());
+    Object::KeepAcrossScenes(gameObject());
 }
 
 void NotificationControl::OnDestroy() {

@@ -16,7 +16,7 @@ void CommonRemoteConfig::Awake() {
     fetchSubscription_ = VQ_Library::NET::RemoteConfig::OnFetchComplete.Subscribe(
         this, &CommonRemoteConfig::FetchComplete);
     // Under a kept root (DDOL) it is kept already; only a root object is moved.
-    if (!transform()->parent()) Object::DontDestroyOnLoad(gameObject());
+    if (!transform()->parent()) Object::KeepAcrossScenes(gameObject());
 }
 
 void CommonRemoteConfig::OnDestroy() {

@@ -13,7 +13,7 @@ std::optional<ReviewInfo> AppReviewAndroid::reviewInfo;
 
 void AppReviewAndroid::ShowReview() {
     VQ_SETUP::OpenAdAction = EOAAction::RATE;
-    DDOL::Instance()->StartCoroutine(ReviewRoutine());
+    DDOL::Instance()->StartRoutine(ReviewRoutine());
 }
 
 Routine AppReviewAndroid::ReviewRoutine() {

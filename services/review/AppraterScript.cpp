@@ -17,7 +17,7 @@ Ref<AppraterScript>& AppraterScript::sharedInstance() {
 void AppraterScript::Awake() {
     if (!sharedInstance()) {
         sharedInstance() = this;
-        Object::DontDestroyOnLoad(gameObject());
+        Object::KeepAcrossScenes(gameObject());
     } else if (sharedInstance().get() != this) {
         Object::Destroy(gameObject());
     }
@@ -44,7 +44,7 @@ AppraterScript* AppraterScript::SharedController() {
 
 void AppraterScript::ShowRaterPopup() {
     AppraterScript* shared = SharedController();
-    if (shared) shared->StartCoroutine(shared->RequestThenLaunch());
+    if (shared) shared->StartRoutine(shared->RequestThenLaunch());
 }
 
 Routine AppraterScript::RequestThenLaunch() {

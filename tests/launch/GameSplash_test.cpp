@@ -150,7 +150,7 @@ TEST_F(LaunchFlowTest, ALateLoadingNativeDoesNotShowOverTheSteps) {
 TEST_F(LaunchFlowTest, TheBarShowsTruncatedProgressAndAtMostFourteenMessages) {
     Boot("");
     StepFrames(2);
-    splash->StopAllCoroutines();
+    splash->StopAllRoutines();
     splash->loadDuration = 2;
     splash->currentTime = 0;
     splash->loadingBar->fillAmount(0);

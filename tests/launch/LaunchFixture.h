@@ -127,16 +127,16 @@ protected:
         auto* facade = ads->AddComponent<AdsManager>();
         facade->listAvailableAdCore.push_back(Ref<AdsCore>(core));
         ads->SetActive(true);
-        Object::DontDestroyOnLoad(ads);
-        Object::DontDestroyOnLoad(
+        Object::KeepAcrossScenes(ads);
+        Object::KeepAcrossScenes(
             GameObject::Create("RemoteConfig")->AddComponent<RemoteConfig>()->gameObject());
-        Object::DontDestroyOnLoad(
+        Object::KeepAcrossScenes(
             GameObject::Create("AppOpenCaller")->AddComponent<AppOpenCaller>()->gameObject());
         GameObject* changer = GameObject::Create("LoadingScene");
         auto* loader = changer->AddComponent<LoadingScene>();
         loader->menu = "scene_menu";
         loader->gameplay = "scene_night";
-        Object::DontDestroyOnLoad(changer);
+        Object::KeepAcrossScenes(changer);
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
         splash = LaunchScreens::BuildLoadingScreen(Canvas(), layout);
     }

@@ -85,7 +85,7 @@ FullScreenKind FullScreenKind::AppOpen() {
 
 void AfterGameTime(float seconds, std::function<void()> fn) {
     if (AdsManager* facade = AdsManager::Ins()) {
-        facade->StartCoroutine(AfterSeconds(seconds, std::move(fn)));
+        facade->StartRoutine(AfterSeconds(seconds, std::move(fn)));
         return;
     }
     TweenManager::TweenDelay(seconds, std::move(fn));

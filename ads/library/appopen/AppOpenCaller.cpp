@@ -49,7 +49,7 @@ void AppOpenCaller::Awake() {
 }
 
 void AppOpenCaller::Start() {
-    StartCoroutine(LaunchRoutine());
+    StartRoutine(LaunchRoutine());
 }
 
 // An opening blocks resume ads and holds the timer until the next close.

@@ -72,14 +72,14 @@ void BreakAdsInterstitial::Init() {
                           breakTime);
         isUse = false;
     }
-    if (!isUse && wait) StopCoroutine(wait);
+    if (!isUse && wait) StopRoutine(wait);
     WaitToShow();
 }
 
 void BreakAdsInterstitial::WaitToShow() {
     if (!isUse) return;
-    if (wait) StopCoroutine(wait);
-    wait = StartCoroutine(Countdown());
+    if (wait) StopRoutine(wait);
+    wait = StartRoutine(Countdown());
 }
 
 Routine BreakAdsInterstitial::Countdown() {

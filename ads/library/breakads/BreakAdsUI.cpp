@@ -30,14 +30,14 @@ void BreakAdsUI::OnDestroy() {
 }
 
 void BreakAdsUI::StopWarning() {
-    if (_countDownCoroutine) StopCoroutine(_countDownCoroutine);
+    if (_countDownCoroutine) StopRoutine(_countDownCoroutine);
     _countDownCoroutine = Coroutine();
     if (content) content->SetActive(false);
 }
 
 void BreakAdsUI::ShowWarning(float time) {
-    if (_countDownCoroutine) StopCoroutine(_countDownCoroutine);
-    _countDownCoroutine = StartCoroutine(CountDown(time));
+    if (_countDownCoroutine) StopRoutine(_countDownCoroutine);
+    _countDownCoroutine = StartRoutine(CountDown(time));
 }
 
 Routine BreakAdsUI::CountDown(float time) {

@@ -20,8 +20,8 @@ void CheckReadyRewardBtn::OnDisable() {
 }
 
 void CheckReadyRewardBtn::StopPolls() {
-    if (_checkNotReadyCorou) StopCoroutine(_checkNotReadyCorou);
-    if (_checkReadyCorou) StopCoroutine(_checkReadyCorou);
+    if (_checkNotReadyCorou) StopRoutine(_checkNotReadyCorou);
+    if (_checkReadyCorou) StopRoutine(_checkReadyCorou);
     _checkNotReadyCorou = Coroutine();
     _checkReadyCorou = Coroutine();
 }
@@ -30,14 +30,14 @@ void CheckReadyRewardBtn::ReadyBranch() {
     if (debuggable) Debug::Log("On ready RW");
     onReadyAds.Invoke();
     StopPolls();
-    _checkNotReadyCorou = StartCoroutine(WaitWhileReadyIs(true));
+    _checkNotReadyCorou = StartRoutine(WaitWhileReadyIs(true));
 }
 
 void CheckReadyRewardBtn::NotReadyBranch() {
     if (debuggable) Debug::Log("On not ready RW");
     onNotReadyAds.Invoke();
     StopPolls();
-    _checkReadyCorou = StartCoroutine(WaitWhileReadyIs(false));
+    _checkReadyCorou = StartRoutine(WaitWhileReadyIs(false));
 }
 
 Routine CheckReadyRewardBtn::WaitWhileReadyIs(bool ready) {

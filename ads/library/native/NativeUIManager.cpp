@@ -70,7 +70,7 @@ Routine WaitThen(std::function<bool()> until, std::function<void()> then) {
 void OnFacade(std::function<bool()> until, std::function<void()> then, const char* what) {
     AdsManager* host = AdsManager::Ins();
     if (host && host->gameObject()->activeInHierarchy()) {
-        host->StartCoroutine(WaitThen(std::move(until), std::move(then)));
+        host->StartRoutine(WaitThen(std::move(until), std::move(then)));
         return;
     }
     Debug::LogWarning("[NA Admob] No ad facade to wait on for {}; it runs now", what);
@@ -350,7 +350,7 @@ void NativeUIManager::StartFailWait() {
         return;
     }
     Ref<NativeUIManager> self(this);
-    host->StartCoroutine(CountWait(self, [self, generation](float dt) {
+    host->StartRoutine(CountWait(self, [self, generation](float dt) {
         return self && self->CountFailWait(generation, dt);
     }));
 }

@@ -35,7 +35,7 @@ bool NativeFullUI::ShowNA() {
         gameObject()->SetActive(true);
         if (native->Show()) {
             LogHelper::CheckPoint(name + " show");
-            StartCoroutine(CloseCountdown());
+            StartRoutine(CloseCountdown());
             return true;
         }
     }

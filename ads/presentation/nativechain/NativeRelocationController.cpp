@@ -15,8 +15,8 @@ bool NativeRelocationObj::IsLoaded() const {
 }
 
 void NativeRelocationObj::Show(const std::string& pos) {
-    if (loadNativeIE) StopCoroutine(loadNativeIE);
-    loadNativeIE = StartCoroutine(LoadNative(pos));
+    if (loadNativeIE) StopRoutine(loadNativeIE);
+    loadNativeIE = StartRoutine(LoadNative(pos));
 }
 
 Routine NativeRelocationObj::LoadNative(std::string pos) {
@@ -30,7 +30,7 @@ Routine NativeRelocationObj::LoadNative(std::string pos) {
 
 void NativeRelocationObj::OnDestroy() {
     if (nativeUI) nativeUI->FinishNative(true);
-    if (loadNativeIE) StopCoroutine(loadNativeIE);
+    if (loadNativeIE) StopRoutine(loadNativeIE);
 }
 
 // ---- controller ------------------------------------------------------------------------

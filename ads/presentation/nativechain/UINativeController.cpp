@@ -46,8 +46,8 @@ void UINativeController::ShowCurrent() {
     }
     if (queue.empty()) {
         LogHelper::CheckPoint("[UINativeController] Last native → show close button");
-        StopRoutine();
-        routine = StartCoroutine(AutoCloseAndNext());
+        StopAutoClose();
+        routine = StartRoutine(AutoCloseAndNext());
         if (closeButton) {
             closeButton->onClick.RemoveAllListeners();
             closeButton->onClick.AddListener([this] {
@@ -57,8 +57,8 @@ void UINativeController::ShowCurrent() {
         }
     } else {
         LogHelper::CheckPoint("[UINativeController] Start auto-close timer");
-        StopRoutine();
-        routine = StartCoroutine(AutoCloseAndNext());
+        StopAutoClose();
+        routine = StartRoutine(AutoCloseAndNext());
     }
 }
 
@@ -80,14 +80,14 @@ Routine UINativeController::AutoCloseAndNext() {
     if (loadingImage) loadingImage->gameObject()->SetActive(false);
 }
 
-void UINativeController::StopRoutine() {
-    if (routine) StopCoroutine(routine);
+void UINativeController::StopAutoClose() {
+    if (routine) StopRoutine(routine);
     routine = Coroutine();
 }
 
 void UINativeController::CloseAll() {
     LogHelper::CheckPoint("[UINativeController] CloseAll called");
-    StopRoutine();
+    StopAutoClose();
     if (nativeManager) nativeManager->FinishNative(true);
     if (nativePanel) nativePanel->SetActive(false);
     Callback end = onEndAll;
@@ -96,7 +96,7 @@ void UINativeController::CloseAll() {
 
 void UINativeController::ForceClose() {
     LogHelper::CheckPoint("[UINativeController] ForceClose called");
-    StopRoutine();
+    StopAutoClose();
     if (nativeManager) nativeManager->FinishNative(true);
     if (nativePanel) nativePanel->SetActive(false);
 }

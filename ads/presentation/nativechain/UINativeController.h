@@ -51,7 +51,7 @@ public:
 
 private:
     Routine AutoCloseAndNext();
-    void StopRoutine();
+    void StopAutoClose();
 
     Coroutine routine;
 };

@@ -25,7 +25,7 @@ World::World(const EngineOptions& opts) : options(opts) {
     scenes.push_back(std::move(initial));
     persistent = std::make_unique<SceneData>();
     persistent->handle = nextSceneHandle++;
-    persistent->name = "DontDestroyOnLoad";
+    persistent->name = "KeepAcrossScenes";
     persistent->persistent = true;
 }
 

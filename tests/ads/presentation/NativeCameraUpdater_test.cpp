@@ -35,7 +35,7 @@ protected:
         GameObject* root = GameObject::Create("NativeCanvas");
         RectTransform::Ensure(root);
         canvas = root->AddComponent<Canvas>();
-        Object::DontDestroyOnLoad(root);
+        Object::KeepAcrossScenes(root);
         updater = root->AddComponent<NativeCameraUpdater>();
         updater->canvas = canvas;
         StepFrames(1);

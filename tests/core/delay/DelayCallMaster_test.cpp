@@ -44,7 +44,7 @@ TEST_F(DelayCallMasterTest, WaitAndDoIEWithZeroTimeCallsOnTheNextStepNotTheStart
     int calls = 0;
     const long start = Time::frameCount();
     long calledIn = -1;
-    host->StartCoroutine(DelayCallMaster::WaitAndDoIE(0.0f, [&] {
+    host->StartRoutine(DelayCallMaster::WaitAndDoIE(0.0f, [&] {
         ++calls;
         calledIn = Time::frameCount();
     }));
@@ -57,8 +57,8 @@ TEST_F(DelayCallMasterTest, WaitAndDoIEWithZeroTimeCallsOnTheNextStepNotTheStart
 TEST_F(DelayCallMasterTest, ScaledWaitsStopAtTimeScaleZeroAndUnscaledWaitsGoOn) {
     Time::timeScale(0.0f);
     bool scaled = false, unscaled = false;
-    host->StartCoroutine(DelayCallMaster::WaitAndDoIE(0.5f, [&] { scaled = true; }));
-    host->StartCoroutine(DelayCallMaster::WaitAndDoIE(
+    host->StartRoutine(DelayCallMaster::WaitAndDoIE(0.5f, [&] { scaled = true; }));
+    host->StartRoutine(DelayCallMaster::WaitAndDoIE(
         0.5f, [&] { unscaled = true; }, true));
     StepFrames(20, 0.02f);  // 0.4 s real
     EXPECT_FALSE(unscaled);
@@ -75,7 +75,7 @@ TEST_F(DelayCallMasterTest, CountingRepeatCallMakesExactlyCallTimesCallsAndEndsA
     std::vector<CallRecord> calls;
     const long start = Time::frameCount();
     const float t0 = Time::time();
-    Coroutine routine = host->StartCoroutine(DelayCallMaster::RepeatCall(0.1f, 3, [&](int n) {
+    Coroutine routine = host->StartRoutine(DelayCallMaster::RepeatCall(0.1f, 3, [&](int n) {
         calls.push_back({n, Time::frameCount(), Time::time()});
     }));
     ASSERT_EQ(calls.size(), 1u);
@@ -96,8 +96,8 @@ TEST_F(DelayCallMasterTest, CountingRepeatCallMakesExactlyCallTimesCallsAndEndsA
 TEST_F(DelayCallMasterTest, CountingRepeatCallWithNoCallsEndsAtOnce) {
     for (int callTimes : {0, -2}) {
         int calls = 0;
-        Coroutine routine = host->StartCoroutine(
-            DelayCallMaster::RepeatCall(0.1f, callTimes, [&](int) { ++calls; }));
+        Coroutine routine =
+            host->StartRoutine(DelayCallMaster::RepeatCall(0.1f, callTimes, [&](int) { ++calls; }));
         EXPECT_FALSE(routine.isRunning()) << callTimes;
         StepFrames(10);
         EXPECT_EQ(calls, 0) << callTimes;
@@ -107,17 +107,16 @@ TEST_F(DelayCallMasterTest, CountingRepeatCallWithNoCallsEndsAtOnce) {
 TEST_F(DelayCallMasterTest, EndlessRepeatCallsCountUpUntilStopped) {
     std::vector<int> counted;
     int plain = 0;
-    Coroutine withCount = host->StartCoroutine(
-        DelayCallMaster::RepeatCall(0.1f, [&](int n) { counted.push_back(n); }));
-    Coroutine withoutArgs =
-        host->StartCoroutine(DelayCallMaster::RepeatCall(0.1f, [&] { ++plain; }));
+    Coroutine withCount =
+        host->StartRoutine(DelayCallMaster::RepeatCall(0.1f, [&](int n) { counted.push_back(n); }));
+    Coroutine withoutArgs = host->StartRoutine(DelayCallMaster::RepeatCall(0.1f, [&] { ++plain; }));
     EXPECT_EQ(counted, std::vector<int>{0});
     EXPECT_EQ(plain, 1);
     StepFrames(45, 0.01f);  // 0.45 s: calls at 0, 0.1, 0.2, 0.3, 0.4
     EXPECT_EQ(counted, (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(plain, 5);
-    host->StopCoroutine(withCount);
-    host->StopCoroutine(withoutArgs);
+    host->StopRoutine(withCount);
+    host->StopRoutine(withoutArgs);
     StepFrames(30, 0.01f);
     EXPECT_EQ(counted.size(), 5u);
     EXPECT_EQ(plain, 5);
@@ -125,9 +124,8 @@ TEST_F(DelayCallMasterTest, EndlessRepeatCallsCountUpUntilStopped) {
 
 TEST_F(DelayCallMasterTest, EndlessRepeatCallWithNoCallbackKeepsRunning) {
     Coroutine a =
-        host->StartCoroutine(DelayCallMaster::RepeatCall(0.05f, DelayCallMaster::CountAction{}));
-    Coroutine b =
-        host->StartCoroutine(DelayCallMaster::RepeatCall(0.05f, DelayCallMaster::Action{}));
+        host->StartRoutine(DelayCallMaster::RepeatCall(0.05f, DelayCallMaster::CountAction{}));
+    Coroutine b = host->StartRoutine(DelayCallMaster::RepeatCall(0.05f, DelayCallMaster::Action{}));
     StepFrames(60);
     EXPECT_TRUE(a.isRunning());
     EXPECT_TRUE(b.isRunning());
@@ -146,7 +144,7 @@ TEST_F(DelayCallMasterTest, WaitForFrameCountsFramesAndZeroCallsInTheStartingFra
     for (Case c : {Case{1, 1}, Case{3, 3}, Case{0, 0}, Case{-1, 0}}) {
         const long start = Time::frameCount();
         long calledIn = -1;
-        host->StartCoroutine(
+        host->StartRoutine(
             DelayCallMaster::WaitForFrame([&] { calledIn = Time::frameCount(); }, c.frame));
         StepFrames(5);
         EXPECT_EQ(calledIn, start + c.expectedDelay) << "frame " << c.frame;
@@ -157,7 +155,7 @@ TEST_F(DelayCallMasterTest, WaitForEndOfFrameCallsAfterTheFramesLateUpdates) {
     std::vector<std::string> order;
     host->order = &order;
     host->onFirstUpdate = [&](Host& h) {
-        h.StartCoroutine(DelayCallMaster::WaitForEndOfFrame([&] { order.push_back("end"); }));
+        h.StartRoutine(DelayCallMaster::WaitForEndOfFrame([&] { order.push_back("end"); }));
     };
     StepFrames(2);
     EXPECT_EQ(order, (std::vector<std::string>{"update", "late", "end", "update", "late"}));

@@ -46,7 +46,7 @@ public:
     Routine Parent(int* steps, int* after) {
         co_await Child(steps);
         *after = Time::frameCount();
-        Coroutine other = StartCoroutine(Child(steps));
+        Coroutine other = StartRoutine(Child(steps));
         co_await other;
         *after = Time::frameCount();
     }
@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_F(CoroutineTest, EachWaitResumesAtItsPointOfTheFrame) {
-    host->StartCoroutine(host->Steps());
+    host->StartRoutine(host->Steps());
     EXPECT_EQ(host->log, (Log{"first0"}));
     // Frames of 0.06 s with fixed steps of 0.1 s: the first fixed step is in frame 2.
     StepFrames(3, 0.06f);
@@ -94,9 +94,9 @@ TEST_F(CoroutineTest, EachWaitResumesAtItsPointOfTheFrame) {
 TEST_F(CoroutineTest, ScaledWaitsFreezeAtTimeScaleZeroAndRealWaitsGoOn) {
     int scaled = 0, real = 0, zero = 0;
     Time::timeScale(0.0f);
-    host->StartCoroutine(host->Seconds(0.5f, false, &scaled));
-    host->StartCoroutine(host->Seconds(0.5f, true, &real));
-    host->StartCoroutine(host->Seconds(0.0f, false, &zero));
+    host->StartRoutine(host->Seconds(0.5f, false, &scaled));
+    host->StartRoutine(host->Seconds(0.5f, true, &real));
+    host->StartRoutine(host->Seconds(0.0f, false, &zero));
     StepFrames(10, 0.1f);
     EXPECT_EQ(scaled, 0);
     EXPECT_EQ(real, 5);
@@ -110,7 +110,7 @@ TEST_F(CoroutineTest, ScaledWaitsFreezeAtTimeScaleZeroAndRealWaitsGoOn) {
 
 TEST_F(CoroutineTest, DeactivationStopsRoutinesButDisablingDoesNot) {
     int n = 0;
-    host->StartCoroutine(host->Counter(&n));
+    host->StartRoutine(host->Counter(&n));
     EXPECT_EQ(n, 1);
     host->enabled(false);
     StepFrames(2);
@@ -125,7 +125,7 @@ TEST_F(CoroutineTest, DeactivationStopsRoutinesButDisablingDoesNot) {
 
     // Starting on an inactive object is refused.
     host->gameObject()->SetActive(false);
-    Coroutine none = host->StartCoroutine(host->Counter(&n));
+    Coroutine none = host->StartRoutine(host->Counter(&n));
     EXPECT_FALSE(none);
     EXPECT_EQ(n, 3);
     EXPECT_TRUE(LoggedError("Coroutine couldn't be started because the game object 'host'"));
@@ -133,7 +133,7 @@ TEST_F(CoroutineTest, DeactivationStopsRoutinesButDisablingDoesNot) {
     // Deactivating from inside the routine: it finishes its step, then stops.
     host->gameObject()->SetActive(true);
     int reached = 0;
-    host->StartCoroutine(host->DeactivateSelf(&reached));
+    host->StartRoutine(host->DeactivateSelf(&reached));
     EXPECT_EQ(reached, 1);
     host->gameObject()->SetActive(true);
     StepFrames(2);
@@ -142,22 +142,22 @@ TEST_F(CoroutineTest, DeactivationStopsRoutinesButDisablingDoesNot) {
 
 TEST_F(CoroutineTest, StoppingByHandleByAllAndByDestruction) {
     int a = 0, b = 0;
-    Coroutine ca = host->StartCoroutine(host->Counter(&a));
-    Coroutine cb = host->StartCoroutine(host->Counter(&b));
+    Coroutine ca = host->StartRoutine(host->Counter(&a));
+    Coroutine cb = host->StartRoutine(host->Counter(&b));
     EXPECT_TRUE(ca.isRunning());
-    host->StopCoroutine(ca);
-    host->StopCoroutine(ca);           // twice is harmless
-    host->StopCoroutine(Coroutine());  // so is an empty handle
+    host->StopRoutine(ca);
+    host->StopRoutine(ca);           // twice is harmless
+    host->StopRoutine(Coroutine());  // so is an empty handle
     EXPECT_FALSE(ca.isRunning());
     StepFrames(1);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 2);
-    host->StopAllCoroutines();
+    host->StopAllRoutines();
     StepFrames(1);
     EXPECT_EQ(b, 2);
 
     int c = 0;
-    Coroutine cc = host->StartCoroutine(host->Counter(&c));
+    Coroutine cc = host->StartRoutine(host->Counter(&c));
     Object::Destroy(host->gameObject());
     StepFrames(1);  // runs in this frame's routine step, then goes with its host
     EXPECT_EQ(c, 2);
@@ -168,7 +168,7 @@ TEST_F(CoroutineTest, StoppingByHandleByAllAndByDestruction) {
 
 TEST_F(CoroutineTest, AwaitingANestedRoutineOrAHandle) {
     int steps = 0, after = 0;
-    host->StartCoroutine(host->Parent(&steps, &after));
+    host->StartRoutine(host->Parent(&steps, &after));
     EXPECT_EQ(steps, 1);
     StepFrames(1);
     EXPECT_EQ(steps, 3);  // the child ended and the parent went on at once into a new child
@@ -182,7 +182,7 @@ TEST_F(CoroutineTest, AwaitingANestedRoutineOrAHandle) {
 TEST_F(CoroutineTest, ConditionsAreCheckedAtOnceThenEachRoutineStep) {
     bool flag = true;
     int untilAt = -1, whileAt = -1;
-    host->StartCoroutine(host->Conditions(&flag, &untilAt, &whileAt));
+    host->StartRoutine(host->Conditions(&flag, &untilAt, &whileAt));
     EXPECT_EQ(untilAt, 0);  // already true: no suspension
     EXPECT_EQ(whileAt, -1);
     StepFrames(2);
@@ -192,7 +192,7 @@ TEST_F(CoroutineTest, ConditionsAreCheckedAtOnceThenEachRoutineStep) {
 }
 
 TEST_F(CoroutineTest, AnExceptionEndsTheRoutineWithAnErrorLine) {
-    Coroutine c = host->StartCoroutine(host->Throws());
+    Coroutine c = host->StartRoutine(host->Throws());
     StepFrames(2);
     EXPECT_FALSE(c.isRunning());
     EXPECT_TRUE(LoggedError("routine failed"));

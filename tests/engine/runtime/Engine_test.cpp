@@ -93,9 +93,9 @@ TEST_F(EngineFrameTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
     GameObject* go = GameObject::Create("e");
     auto* e = go->AddComponent<Everything>();
     e->Invoke("Named", 0.0f);
-    e->StartCoroutine(e->Waits());
-    e->StartCoroutine(e->AtEnd());
-    e->StartCoroutine(e->AtFixed());
+    e->StartRoutine(e->Waits());
+    e->StartRoutine(e->AtEnd());
+    e->StartRoutine(e->AtFixed());
     Object::Destroy(go);
     g_log.clear();
 

@@ -99,13 +99,13 @@ TEST_F(SceneManagerTest, LoadSceneSwitchesAtTheEndOfTheFrameAndKeepsPersistentOb
     LoadFirstScene("menu", [&] {
         Object("old")->AddComponent<Probe>();
         GameObject* keeper = Object("keeper");
-        Object::DontDestroyOnLoad(keeper);
+        Object::KeepAcrossScenes(keeper);
     });
     SceneManager::RegisterScene("game", [] { Object("new")->AddComponent<Probe>(); });
     GameObject* keeper = GameObject::Find("keeper");
     auto* ticker = keeper->AddComponent<Ticker>();
     ticker->n = &kept;
-    ticker->StartCoroutine(ticker->Count());
+    ticker->StartRoutine(ticker->Count());
     StepFrames(1);
     g_log.clear();
 
@@ -129,7 +129,7 @@ TEST_F(SceneManagerTest, LoadSceneSwitchesAtTheEndOfTheFrameAndKeepsPersistentOb
     EXPECT_EQ(loads[1]["mode"], "Single");
 
     // Only root objects can be kept.
-    Object::DontDestroyOnLoad(Object("child", GameObject::Find("new")->transform()));
+    Object::KeepAcrossScenes(Object("child", GameObject::Find("new")->transform()));
     EXPECT_TRUE(Debug::CapturedContains(LogType::Warning, "only works for root GameObjects"));
 }
 
@@ -146,7 +146,7 @@ TEST_F(SceneManagerTest, AsyncLoadReportsIsDoneOnceInTheFrameWhoseEndSwitches) {
         completedRaised = op->isDone();
         g_log.push_back("completed");
     });
-    loader->StartCoroutine(loader->Watch());
+    loader->StartRoutine(loader->Watch());
     StepFrames(6);
     EXPECT_EQ(loader->progress, (std::vector<float>{0.0f, 0.3f, 0.6f, 0.9f, 0.9f, 0.9f, 0.9f}));
     EXPECT_FALSE(loader->op->isDone());

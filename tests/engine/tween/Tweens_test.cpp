@@ -77,7 +77,7 @@ TEST_F(TweensTest, RoutinesAwaitCompletionAndKills) {
     w->fade = Tweens::Value(0.0f, 1.0f, 0.3f, nullptr);
     w->fade->SetUpdate(true);
     w->spin = Tweens::Value(0.0f, 1.0f, 10.0f, nullptr);
-    w->StartCoroutine(w->Run());
+    w->StartRoutine(w->Run());
     Time::timeScale(0.0f);  // the unscaled fade still ends
     StepFrames(4, 0.1f);    // frame 1 starts the tweens; the fade ends in frame 4
     EXPECT_TRUE(w->log.empty());

@@ -28,7 +28,7 @@ TEST(AdjustManagerRules, NetworkNamesAreNormalisedThenClassifiedByTheFirstMatch)
         {"1google", "google", 0},  // one leading digit dropped
         {"Organic", "organic", -1},
         {"", "", -1},
-        {"Facebook Installs Very Long Network Name", "facebook_installs_very_long_ne", -1},
+        {"Example Installs Very Long Network Name", "example_installs_very_long_net", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.network);
