@@ -1,44 +1,18 @@
 #include "app/src/InputFiles.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "engine/system/BoundedFile.h"
+#include "engine/system/JsonText.h"
 
 namespace app {
 
 std::optional<std::string> ReadTextFile(const std::string& path, std::string* problem) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        *problem = "is a folder, not a file";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *problem = std::string("cannot be read: ") + std::strerror(errno);
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        *problem = "cannot be read";
-        return std::nullopt;
-    }
-    return text.str();
+    return ReadBoundedFile(path, problem);
 }
 
 std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string* problem) {
     auto text = ReadTextFile(path, problem);
     if (!text) return std::nullopt;
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        std::string what = e.what();
-        auto close = what.find("] ");
-        *problem = "invalid JSON: " + (close == std::string::npos ? what : what.substr(close + 2));
-        return std::nullopt;
-    }
+    return JsonText::Parse(*text, problem);
 }
 
 std::optional<Scenario> LoadScenarioFile(const std::string& path, InputError* error) {
@@ -61,7 +35,7 @@ std::optional<std::map<std::string, std::string>> LoadRemoteConfigFile(const std
     }
     std::map<std::string, std::string> texts;
     for (auto it = document->begin(); it != document->end(); ++it) {
-        texts[it.key()] = it->is_string() ? it->get<std::string>() : it->dump();
+        texts[it.key()] = it->is_string() ? it->get<std::string>() : *JsonText::Dump(*it);
     }
     return texts;
 }

@@ -19,9 +19,9 @@ struct InputError {
     std::string Line() const { return "herocity: " + file + ": " + problem; }
 };
 
-// The whole file, or why it cannot be read.
+// The whole file, or why it cannot be read (only a regular file, of at most 64 MB).
 std::optional<std::string> ReadTextFile(const std::string& path, std::string* problem);
-// A JSON document; nlohmann's parse errors become one line with the position.
+// A JSON document, nested at most 64 levels; parse errors become one line with the position.
 std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string* problem);
 
 std::optional<Scenario> LoadScenarioFile(const std::string& path, InputError* error);

@@ -18,6 +18,7 @@
 
 #include "engine/system/Debug.h"
 #include "engine/system/FieldJson.h"
+#include "engine/system/JsonText.h"
 #include "engine/system/Trace.h"
 
 namespace fs = std::filesystem;
@@ -82,13 +83,9 @@ std::string Serialize(const std::map<std::string, Value>& values) {
 
 // Parses the file's text; false on anything that is not the store's form.
 bool Deserialize(const std::string& text, std::map<std::string, Value>& out, std::string& why) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        why = e.what();
-        return false;
-    }
+    std::optional<nlohmann::json> parsed = JsonText::Parse(text, &why);
+    if (!parsed) return false;
+    const nlohmann::json& doc = *parsed;
     if (!doc.is_object()) {
         why = "not a JSON object";
         return false;

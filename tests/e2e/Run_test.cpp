@@ -192,6 +192,29 @@ TEST(Run, AnUnreadableDefaultStoreIsMovedAsideAndTheRunGoesOn) {
     EXPECT_TRUE(std::filesystem::exists(store.string() + ".corrupt-1"));
 }
 
+// A fetched remote text nested 50,000 levels deep reads as not configured, the debug panel shows
+// it as it came, and the game goes on to the menu.
+TEST(Run, ARemoteTextNestedTooDeeplyIsNotConfiguredAndTheGameGoesOn) {
+    HerocityProcess herocity;
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    nlohmann::json remote = {
+        {"custom_config", R"({"Splash": {"loadIntro": false, "timeoutMin": 1}})"},
+        {"ads_config", deep},
+        {"custom_config_android", deep}};
+    herocity.Write("remote.json", remote.dump());
+    herocity.Write(
+        "s.json",
+        R"([{"at": 0, "wait_for": "scene:scene_menu", "timeout": 20}, {"after": 1, "quit": true}])");
+    HerocityRun run = herocity.Run({"--scenario", "s.json", "--remote-config", "remote.json",
+                                    "--trace", "t.jsonl", "--trace-log"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    bool refused = false;
+    for (const auto& log : OfKind(herocity.ReadTrace((herocity.Dir() / "t.jsonl").string()), "log"))
+        refused = refused ||
+                  log.value("text", "").find("nested deeper than 64 levels") != std::string::npos;
+    EXPECT_TRUE(refused);
+}
+
 TEST(Run, TimeLimitEndsAPlainRunWell) {
     HerocityProcess herocity;
     herocity.Write("s.json", R"([{"at": 30, "quit": true}])");

@@ -75,15 +75,23 @@ TEST_F(FieldJsonTest, ReadsFieldsByExactNameAndKeepsDefaults) {
 }
 
 TEST_F(FieldJsonTest, InvalidTextGivesNoRecordAndAnErrorLine) {
-    const char* bad[] = {"",   "   ",      "{",    "{\"level\": }",          "[1, 2]",
-                         "42", "\"text\"", "null", "{\"level\": 1} trailing"};
-    for (const char* text : bad) {
+    const std::string tooDeep = "{\"items\": " + std::string(64, '[') + std::string(64, ']') + "}";
+    const std::string bad[] = {
+        "",     "   ",      "{",    "{\"level\": }",           "[1, 2]",
+        "42",   "\"text\"", "null", "{\"level\": 1} trailing", "{\"level\": 1e400}",
+        tooDeep};
+    for (const std::string& text : bad) {
         Debug::ClearCaptured();
         EXPECT_FALSE(FieldJson::FromJson<Config>(text).has_value()) << text;
         auto errors = Debug::CapturedText(LogType::Error);
         ASSERT_EQ(errors.size(), 1u) << text;
         EXPECT_NE(errors[0].find("Config"), std::string::npos) << errors[0];
     }
+    // Just under the nesting bound the record reads (the inner arrays are of the wrong kind).
+    Debug::ClearCaptured();
+    EXPECT_TRUE(FieldJson::FromJson<Config>("{\"items\": " + std::string(63, '[') +
+                                            std::string(63, ']') + "}"));
+    EXPECT_TRUE(Debug::CapturedText(LogType::Error).empty());
 }
 
 TEST_F(FieldJsonTest, WrongValueKindsKeepTheFieldAndWarn) {
