@@ -26,6 +26,12 @@ std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string*
 
 std::optional<Scenario> LoadScenarioFile(const std::string& path, InputError* error);
 
+// A store file named on the command line, checked before anything runs: a regular file or
+// nothing yet, in a folder that exists and can be written; unless `fresh`, an existing file must
+// be a store the preference store reads. The game's own fallback (moved aside, defaults) is for
+// its default store only.
+bool CheckPreferencesFile(const std::string& path, bool fresh, InputError* error);
+
 // The remote server's keys and texts. A value that is not a string (an object written
 // inline, a number) stands for its JSON text.
 std::optional<std::map<std::string, std::string>> LoadRemoteConfigFile(const std::string& path,

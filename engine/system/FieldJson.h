@@ -87,6 +87,11 @@ void WarnJsonMismatch(const std::string& path, const char* expected, const nlohm
 std::string DumpJson(const OrderedJson& doc, bool pretty);
 // A float written as its shortest decimal text (0.1f gives 0.1, not 0.100000001...).
 double FloatForJson(float f);
+// True when the number rounds to a finite float (up to the float's largest value, whose
+// shortest text reads as a slightly larger double); NaN is not.
+constexpr bool FitsFloat(double d) {
+    return d > -0x1.ffffffp127 && d < 0x1.ffffffp127;
+}
 std::string DemangledName(const char* mangled);
 
 template <class T>

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -76,7 +78,7 @@ TEST(BadInput, EndsWithExitCodeTwoAndOneLineNamingTheFile) {
         {{"--scenario", "good.json", "--profile", "profile.json"},
          "herocity: profile.json: invalid JSON: parse error at line 1, column 4: "},
         {{"--scenario", "good.json", "--prefs", "store.json"},
-         "herocity: store.json: is not a preference store (a JSON object)"},
+         "herocity: store.json: is not a preference store: not a JSON object"},
         {{"--scenario", "good.json", "--prefs", "bad_json.json"},
          "herocity: bad_json.json: invalid JSON: parse error at line 1, column 19: "},
         {{"--scenario", "good.json", "--trace", "no_such_folder/trace.jsonl"},
@@ -170,12 +172,69 @@ TEST(BadInput, DevicesPipesAndHugeFilesAreRefusedAtOnce) {
     for (const BadInputCase& c : cases) ExpectBadInput(herocity, c);
 }
 
+// A --prefs the store cannot use is bad input before anything runs, with or without --fresh,
+// and whatever it names is left exactly as it was.
+TEST(BadInput, APrefsPathTheStoreCannotUseIsLeftAsItIs) {
+    HerocityProcess herocity;
+    herocity.Write("good.json", R"([{"at": 0.5, "quit": true}])");
+    std::filesystem::create_directories(herocity.Dir() / "folder");
+    herocity.Write("folder/keep.txt", "mine");
+    ASSERT_EQ(::mkfifo((herocity.Dir() / "pipe").c_str(), 0600), 0);
+    const bool root = ::geteuid() == 0;  // a device node of our own needs root
+    if (root) {
+        ASSERT_EQ(::mknod((herocity.Dir() / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    }
+    const std::string wrongKind = R"({"ints": {"coins": "many"}})";
+    herocity.Write("wrong_kind.json", wrongKind);
+    struct Case {
+        std::string prefs, message;
+        bool withFresh;
+    };
+    std::vector<Case> cases = {
+        {"folder", "herocity: folder: is a folder, not a file", true},
+        {"pipe", "herocity: pipe: is not a regular file", true},
+        {"no_such/prefs.json", "herocity: no_such/prefs.json: folder \"no_such\" does not exist",
+         true},
+        {"good.json/prefs.json", "herocity: good.json/prefs.json: \"good.json\" is not a folder",
+         true},
+        {"/sys/prefs.json",
+         "herocity: /sys/prefs.json: folder \"/sys\" cannot be written: Permission denied", true},
+        {"wrong_kind.json",
+         "herocity: wrong_kind.json: is not a preference store: the value of \"coins\" in \"ints\" "
+         "has the wrong type",
+         false},
+    };
+    if (root) cases.push_back({"null", "herocity: null: is not a regular file", true});
+    for (const Case& c : cases) {
+        ExpectBadInput(herocity, {{"--scenario", "good.json", "--prefs", c.prefs}, c.message});
+        if (c.withFresh)
+            ExpectBadInput(herocity,
+                           {{"--scenario", "good.json", "--prefs", c.prefs, "--fresh"}, c.message});
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(herocity.Dir()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected = {"folder",     "good.json",  "pipe",
+                                         "stderr.txt", "stdout.txt", "wrong_kind.json"};
+    if (root) expected.insert(expected.begin() + 2, "null");
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(herocity.Read("folder/keep.txt"), "mine");
+    EXPECT_EQ(herocity.Read("wrong_kind.json"), wrongKind);
+    EXPECT_TRUE(std::filesystem::is_fifo(herocity.Dir() / "pipe"));
+    if (root) {
+        EXPECT_TRUE(std::filesystem::is_character_file(herocity.Dir() / "null"));
+    }
+}
+
 TEST(BadInput, HelpListsTheOptionsAndExitsWell) {
     HerocityProcess herocity;
     HerocityRun run = herocity.Run({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("--scenario"), std::string::npos);
     EXPECT_NE(run.out.find("--trace-log"), std::string::npos);
+    EXPECT_NE(run.out.find("1 a scenario step failed or the preference store could not be saved"),
+              std::string::npos);
     EXPECT_EQ(run.err, "");
 }
 

@@ -45,7 +45,11 @@ std::vector<std::string> HerocityProcess::QuickLaunch() const {
                   R"({"custom_config": {"Splash": {"loadIntro": false, "timeoutMin": 1}}})")};
 }
 
-HerocityRun HerocityProcess::Run(const std::vector<std::string>& args) const {
+std::string HerocityProcess::Read(const std::string& name) const {
+    return Slurp(dir_ / name);
+}
+
+HerocityRun HerocityProcess::Run(const std::vector<std::string>& args, void (*inChild)()) const {
     std::filesystem::path outPath = dir_ / "stdout.txt", errPath = dir_ / "stderr.txt";
     pid_t pid = ::fork();
     if (pid == 0) {
@@ -62,6 +66,7 @@ HerocityRun HerocityProcess::Run(const std::vector<std::string>& args) const {
         std::vector<std::string> copies = args;
         for (std::string& arg : copies) argv.push_back(arg.data());
         argv.push_back(nullptr);
+        if (inChild) inChild();
         ::execv(binary.c_str(), argv.data());
         ::_exit(127);
     }
