@@ -186,6 +186,8 @@ TEST(BadInput, APrefsPathTheStoreCannotUseIsLeftAsItIs) {
     }
     const std::string wrongKind = R"({"ints": {"coins": "many"}})";
     herocity.Write("wrong_kind.json", wrongKind);
+    const std::string hugeFloat = R"({"floats": {"speed": 1e39}})";
+    herocity.Write("huge_float.json", hugeFloat);
     struct Case {
         std::string prefs, message;
         bool withFresh;
@@ -203,6 +205,10 @@ TEST(BadInput, APrefsPathTheStoreCannotUseIsLeftAsItIs) {
          "herocity: wrong_kind.json: is not a preference store: the value of \"coins\" in \"ints\" "
          "has the wrong type",
          false},
+        {"huge_float.json",
+         "herocity: huge_float.json: is not a preference store: float \"speed\" is not a number "
+         "in a float's range",
+         false},
     };
     if (root) cases.push_back({"null", "herocity: null: is not a regular file", true});
     for (const Case& c : cases) {
@@ -215,12 +221,13 @@ TEST(BadInput, APrefsPathTheStoreCannotUseIsLeftAsItIs) {
     for (const auto& entry : std::filesystem::directory_iterator(herocity.Dir()))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    std::vector<std::string> expected = {"folder",     "good.json",  "pipe",
+    std::vector<std::string> expected = {"folder",     "good.json",  "huge_float.json", "pipe",
                                          "stderr.txt", "stdout.txt", "wrong_kind.json"};
-    if (root) expected.insert(expected.begin() + 2, "null");
+    if (root) expected.insert(expected.begin() + 3, "null");
     EXPECT_EQ(names, expected);
     EXPECT_EQ(herocity.Read("folder/keep.txt"), "mine");
     EXPECT_EQ(herocity.Read("wrong_kind.json"), wrongKind);
+    EXPECT_EQ(herocity.Read("huge_float.json"), hugeFloat);
     EXPECT_TRUE(std::filesystem::is_fifo(herocity.Dir() / "pipe"));
     if (root) {
         EXPECT_TRUE(std::filesystem::is_character_file(herocity.Dir() / "null"));

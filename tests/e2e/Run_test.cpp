@@ -215,6 +215,28 @@ TEST(Run, ARemoteTextNestedTooDeeplyIsNotConfiguredAndTheGameGoesOn) {
     EXPECT_TRUE(refused);
 }
 
+// A remote float beyond a float's range is refused like a value of the wrong kind: a warning,
+// and the field keeps its value.
+TEST(Run, ARemoteFloatBeyondAFloatsRangeIsRefusedWithAWarning) {
+    HerocityProcess herocity;
+    nlohmann::json remote = {
+        {"custom_config", R"({"Splash": {"loadIntro": false, "timeoutMin": 1}})"},
+        {"ads_config", R"({"interstitial": {"isEnable": true, "minTimeInterstitialShow": 1e39}})"}};
+    herocity.Write("remote.json", remote.dump());
+    herocity.Write("s.json", R"([{"at": 0, "wait_for": "scene:scene_menu", "timeout": 20}])");
+    HerocityRun run = herocity.Run({"--scenario", "s.json", "--remote-config", "remote.json",
+                                    "--trace", "t.jsonl", "--trace-log"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    bool warned = false;
+    for (const auto& log : OfKind(herocity.ReadTrace((herocity.Dir() / "t.jsonl").string()), "log"))
+        warned =
+            warned || (log.value("level", "") == "warning" &&
+                       log.value("text", "")
+                               .find("'interstitial.minTimeInterstitialShow' "
+                                     "expects number in a float's range") != std::string::npos);
+    EXPECT_TRUE(warned);
+}
+
 TEST(Run, TimeLimitEndsAPlainRunWell) {
     HerocityProcess herocity;
     herocity.Write("s.json", R"([{"at": 30, "quit": true}])");

@@ -108,10 +108,31 @@ TEST_F(FieldJsonTest, WrongValueKindsKeepTheFieldAndWarn) {
     EXPECT_EQ(static_cast<int>(c->mode), 2);
     EXPECT_TRUE(Debug::CapturedContains(LogType::Warning, "numbers[1]"));
     EXPECT_TRUE(Debug::CapturedText(LogType::Error).empty());
-    // Out of range for the field's type.
-    auto big = FieldJson::FromJson<Config>(R"({"level": 4294967296})");
-    ASSERT_TRUE(big.has_value());
-    EXPECT_EQ(big->level, 3);
+    // Out of range for the field's type: refused like a value of the wrong kind, the field
+    // keeps its value and a warning names it. A float's largest value itself still reads.
+    const std::pair<const char*, const char*> outOfRange[] = {
+        {R"({"level": 4294967296})", "level"},
+        {R"({"level": 2147483648.0})", "level"},
+        {R"({"bigNumber": 9223372036854775808.0})", "bigNumber"},
+        {R"({"ratio": 1e39})", "ratio"},
+        {R"({"ratio": -1e39})", "ratio"},
+        {R"({"offset": {"x": 3.5e38}})", "offset.x"},
+    };
+    for (const auto& [text, field] : outOfRange) {
+        Debug::ClearCaptured();
+        auto c = FieldJson::FromJson<Config>(text);
+        ASSERT_TRUE(c.has_value()) << text;
+        EXPECT_EQ(FieldJson::ToJson(*c), FieldJson::ToJson(Config{})) << text;
+        EXPECT_TRUE(Debug::CapturedContains(LogType::Warning, std::string("'") + field + "'"))
+            << text;
+    }
+    auto largest = FieldJson::FromJson<Config>(R"({"ratio": 3.4028235e38, "level": 2147483647.5})");
+    ASSERT_TRUE(largest.has_value());
+    EXPECT_EQ(largest->ratio, std::numeric_limits<float>::max());
+    EXPECT_EQ(largest->level, 2147483647);
+    // What is read writes back as the same number, never as null.
+    EXPECT_EQ(FieldJson::FromJson<Config>(FieldJson::ToJson(*largest))->ratio,
+              std::numeric_limits<float>::max());
 }
 
 TEST_F(FieldJsonTest, OverwriteKeepsAbsentFieldsAndLeavesRecordOnBadText) {
