@@ -237,6 +237,26 @@ TEST(Run, ARemoteFloatBeyondAFloatsRangeIsRefusedWithAWarning) {
     EXPECT_TRUE(warned);
 }
 
+// With the ads SDK's initialisation never completing, the loads made meanwhile wait for it; the
+// run still reaches the menu and ends well, and (under AddressSanitizer) nothing leaks at quit.
+TEST(Run, AnAdsInitialisationThatNeverCompletesLeavesNothingBehind) {
+    HerocityProcess herocity;
+    herocity.Write("profile.json", R"({"ads": {"init_latency": 1000000}})");
+    herocity.Write("s.json", R"([{"at": 0, "wait_for": "scene:scene_menu", "timeout": 20},
+                                 {"after": 2, "quit": true}])");
+    HerocityRun run =
+        herocity.Run(Args(herocity.QuickLaunch(), {"--scenario", "s.json", "--profile",
+                                                   "profile.json", "--trace", "t.jsonl"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    bool waited = false;
+    for (const auto& record :
+         OfKind(herocity.ReadTrace((herocity.Dir() / "t.jsonl").string()), "ad"))
+        waited =
+            waited || (record.value("op", "") == "load" && record.value("waits_for_init", false));
+    EXPECT_TRUE(waited);
+}
+
 TEST(Run, TimeLimitEndsAPlainRunWell) {
     HerocityProcess herocity;
     herocity.Write("s.json", R"([{"at": 30, "quit": true}])");
