@@ -9,7 +9,7 @@
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/Coroutine.h"
 
-class Collision;
+struct Collision;
 class Collider;
 
 class ScriptComponent : public Behaviour {
