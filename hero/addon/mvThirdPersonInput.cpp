@@ -45,10 +45,7 @@ bool mvMeleeCombatInput::MeleeAttackConditions() {
 }
 
 void mvShooterMeleeInput::UpdateCameraStates() {
-    if (!tpCamera && !cameraSearched_) {
-        cameraSearched_ = true;
-        tpCamera = Object::FindObjectOfType<tpc::ThirdPersonCamera>();
-    }
+    if (!tpCamera) tpCamera = Object::FindObjectOfType<tpc::ThirdPersonCamera>();
     if (!tpCamera) return;
     if (changeCameraState) {
         tpCamera->ChangeState(customCameraState, !smoothCameraState);

@@ -33,13 +33,11 @@ public:
 
 class mvShooterMeleeInput : public tpc::ShooterMeleeInput {
 public:
-    // Looks for the scene's third-person camera once. While aiming: the weapon's own aiming
-    // state when it names one, else "CrouchingAiming" or "Aiming"; otherwise "Crouch",
-    // "Strafing" or "Default". A state asked for by an ability wins over the posture's.
+    // Looks for the scene's third-person camera while it has none (then keeps it). While aiming:
+    // the weapon's own aiming state when it names one, else "CrouchingAiming" or "Aiming";
+    // otherwise "Crouch", "Strafing" or "Default". A state asked for by an ability wins over the
+    // posture's.
     void UpdateCameraStates() override;
-
-private:
-    bool cameraSearched_ = false;
 };
 
 // The package's draw conditions hold unchanged (input and weapon present, no custom action,
