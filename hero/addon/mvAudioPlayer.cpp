@@ -34,8 +34,8 @@ void mvAudioPlayer::Play(AudioClip* clip, float range, float vol) {
     Play(clip, PitchAround1(range), loop, vol);
 }
 
-void mvAudioPlayer::PlayRandom(const std::vector<Ref<AudioClip>>& clips, bool loopClip,
-                               float range, float vol) {
+void mvAudioPlayer::PlayRandom(const std::vector<Ref<AudioClip>>& clips, bool loopClip, float range,
+                               float vol) {
     Play(AnyOf(clips), PitchAround1(range), loopClip, vol);
 }
 

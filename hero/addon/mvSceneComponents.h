@@ -1,8 +1,7 @@
 // Small scene components of the add-on: mvRemoveParent (detaches its object on request),
 // mvResetParticleLoop (switches the loop of its particle systems), and the empty marker
 // components scenes carry (mvDemoScene, mvIgnoreColliders, mvParentTrigger, mvGizmo,
-// mvBillboard). Depends on
-// packages/tpc and engine/fx.
+// mvBillboard). Depends on packages/tpc and engine/fx.
 #pragma once
 
 #include <vector>

@@ -60,8 +60,7 @@ public:
     virtual void OnStart(Animator*) {}
 
     virtual void OnSLStateEnter(Animator*, const AnimatorStateInfo&, int) {}
-    virtual void OnSLStateEnter(Animator*, const AnimatorStateInfo&, int, AnimatorControllerView) {
-    }
+    virtual void OnSLStateEnter(Animator*, const AnimatorStateInfo&, int, AnimatorControllerView) {}
     virtual void OnSLTransitionToStateUpdate(Animator*, const AnimatorStateInfo&, int) {}
     virtual void OnSLTransitionToStateUpdate(Animator*, const AnimatorStateInfo&, int,
                                              AnimatorControllerView) {}

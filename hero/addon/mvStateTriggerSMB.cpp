@@ -41,7 +41,8 @@ void mvTriggerSoundSMB::PlayClip(Animator* animator) {
         const Vector3 at = animator ? animator->transform()->position() : Vector3::zero;
         audioSourceObject = Object::Instantiate(audioSourcePrefab.get(), at, Quaternion::identity);
     }
-    AudioSource* source = audioSourceObject ? audioSourceObject->GetComponent<AudioSource>() : nullptr;
+    AudioSource* source =
+        audioSourceObject ? audioSourceObject->GetComponent<AudioSource>() : nullptr;
     if (!source) return;
     AudioClip* clip = clipList[Random::Range(0, static_cast<int>(clipList.size()))];
     if (!clip) return;

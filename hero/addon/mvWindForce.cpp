@@ -72,9 +72,9 @@ void mvWindForce::ShowEffect(bool fromGround) {
 
 bool mvWindForce::FindTargets() {
     colliders_.assign(static_cast<size_t>(std::max(colliderBufferSize, 0)), nullptr);
-    const int count = Physics::OverlapSphereNonAlloc(transform()->position(), forceRadius,
-                                                     std::span<Collider*>(colliders_),
-                                                     forceTargetLayerMaks);
+    const int count =
+        Physics::OverlapSphereNonAlloc(transform()->position(), forceRadius,
+                                       std::span<Collider*>(colliders_), forceTargetLayerMaks);
     if (count <= 0) return false;
     windTargets.clear();
     for (int i = 0; i < count; ++i) {
@@ -142,8 +142,8 @@ void mvWindForce::SetMaxForceTargetsMultiplier(float multiplier) {
         maxForceTargets = 0;
         return;
     }
-    maxForceTargets = static_cast<int>(std::clamp(product, static_cast<double>(INT_MIN),
-                                                  static_cast<double>(INT_MAX)));
+    maxForceTargets = static_cast<int>(
+        std::clamp(product, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 void mvWindForce::ResetMaxForceTargets() {

@@ -13,14 +13,27 @@ TEST(EightWayTest, DirectionsAndTheBandsBetweenThem) {
         W expected;
     };
     const Case cases[] = {
-        {{0, 0}, W::None},          {{1e-6f, 0}, W::None},      // zero input
-        {{0.5f, 0.5f}, W::NorthEast}, {{1, 0}, W::East},        {{0.5f, 0.24f}, W::East},
-        {{0.5f, -0.5f}, W::SouthEast}, {{0, -1}, W::South},     {{0.24f, -0.5f}, W::South},
-        {{-0.5f, -0.5f}, W::SouthWest}, {{-1, 0}, W::West},     {{-0.5f, -0.24f}, W::West},
-        {{-0.5f, 0.5f}, W::NorthWest}, {{0, 1}, W::North},      {{0.2f, 0.9f}, W::North},
+        {{0, 0}, W::None},
+        {{1e-6f, 0}, W::None},  // zero input
+        {{0.5f, 0.5f}, W::NorthEast},
+        {{1, 0}, W::East},
+        {{0.5f, 0.24f}, W::East},
+        {{0.5f, -0.5f}, W::SouthEast},
+        {{0, -1}, W::South},
+        {{0.24f, -0.5f}, W::South},
+        {{-0.5f, -0.5f}, W::SouthWest},
+        {{-1, 0}, W::West},
+        {{-0.5f, -0.24f}, W::West},
+        {{-0.5f, 0.5f}, W::NorthWest},
+        {{0, 1}, W::North},
+        {{0.2f, 0.9f}, W::North},
         // The bands: one axis between 0.25 and 0.5, or a centred axis at its band's edge.
-        {{0.4f, 0.9f}, W::None},    {{0.5f, 0.3f}, W::None},    {{0.25f, 0.5f}, W::None},
-        {{-0.25f, -0.9f}, W::None}, {{-0.7f, 0.25f}, W::None},  {{0.49f, 0.49f}, W::None},
+        {{0.4f, 0.9f}, W::None},
+        {{0.5f, 0.3f}, W::None},
+        {{0.25f, 0.5f}, W::None},
+        {{-0.25f, -0.9f}, W::None},
+        {{-0.7f, 0.25f}, W::None},
+        {{0.49f, 0.49f}, W::None},
         {{0.3f, 0.1f}, W::None},
     };
     for (const Case& c : cases) {

@@ -29,13 +29,12 @@ public:
         ++starts;
         startedWith = animator;
     }
-#define PHASE(Name)                                                                        \
-    void OnSL##Name(Animator*, const AnimatorStateInfo&, int) override {                  \
-        log->push_back(#Name);                                                             \
-    }                                                                                      \
-    void OnSL##Name(Animator*, const AnimatorStateInfo&, int, AnimatorControllerView c) \
-        override {                                                                         \
-        log->push_back(c.IsValid() ? #Name "+" : "no controller");                         \
+#define PHASE(Name)                                                                                \
+    void OnSL##Name(Animator*, const AnimatorStateInfo&, int) override {                           \
+        log->push_back(#Name);                                                                     \
+    }                                                                                              \
+    void OnSL##Name(Animator*, const AnimatorStateInfo&, int, AnimatorControllerView c) override { \
+        log->push_back(c.IsValid() ? #Name "+" : "no controller");                                 \
     }
     PHASE(StateEnter)
     PHASE(TransitionToStateUpdate)
@@ -45,11 +44,15 @@ public:
     PHASE(TransitionFromStateUpdate)
     PHASE(StateExit)
 #undef PHASE
-    void OnSLStateMachineEnter(Animator*, int) override { log->push_back("MachineEnter"); }
+    void OnSLStateMachineEnter(Animator*, int) override {
+        log->push_back("MachineEnter");
+    }
     void OnSLStateMachineEnter(Animator*, int, AnimatorControllerView) override {
         log->push_back("MachineEnter+");
     }
-    void OnSLStateMachineExit(Animator*, int) override { log->push_back("MachineExit"); }
+    void OnSLStateMachineExit(Animator*, int) override {
+        log->push_back("MachineExit");
+    }
     void OnSLStateMachineExit(Animator*, int, AnimatorControllerView) override {
         log->push_back("MachineExit+");
     }
@@ -108,10 +111,10 @@ TEST_F(SceneLinkedTest, PhasesInOrderWhenEnteredAndLeftByTransitions) {
     for (int i = 0; i < 4; ++i) animator->Update(0.1f);
     EXPECT_EQ(Pairs(*moveLog->log),
               (std::vector<std::string>{
-                  "StateEnter",                                           // blend starts
+                  "StateEnter",                                          // blend starts
                   "TransitionToStateUpdate", "TransitionToStateUpdate",  // blending in
-                  "StatePostEnter",                                       // first steady update
-                  "StateNoTransitionUpdate",                              // steady
+                  "StatePostEnter",                                      // first steady update
+                  "StateNoTransitionUpdate",                             // steady
                   "StateNoTransitionUpdate",  // "Go" cleared: the blend out starts after it
                   "StatePreExit", "TransitionFromStateUpdate",  // first update blending out
                   "TransitionFromStateUpdate", "StateExit"}));
@@ -135,8 +138,8 @@ TEST_F(SceneLinkedTest, EnteredWithoutATransitionPostEnterComesFirstThenSteadyUp
                                         "StateNoTransitionUpdate", "StateExit"}));
     // A machine's behaviour gets the machine's enter and exit around its state's phases.
     EXPECT_EQ(Pairs(*airLog->log),
-              (std::vector<std::string>{"MachineEnter", "StateEnter", "StatePostEnter",
-                                        "StateExit", "MachineExit"}));
+              (std::vector<std::string>{"MachineEnter", "StateEnter", "StatePostEnter", "StateExit",
+                                        "MachineExit"}));
 }
 
 TEST_F(SceneLinkedTest, InitializeLinksEveryBehaviourOfItsOwnerTypeAndStartsIt) {

@@ -27,10 +27,11 @@ TEST_F(MotionTimeTest, ReadingsAreUnscaledOnlyInUnscaledModeAndOffTimeScaleOne) 
         float timeScale;
         bool expectUnscaled;
     };
-    const Case cases[] = {{false, 0.5f, false}, {true, 0.5f, true}, {true, 1.0f, false},
-                          {true, 0.0f, true}};
+    const Case cases[] = {
+        {false, 0.5f, false}, {true, 0.5f, true}, {true, 1.0f, false}, {true, 0.0f, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "unscaled " << c.useUnscaled << " scale " << c.timeScale);
+        SCOPED_TRACE(testing::Message()
+                     << "unscaled " << c.useUnscaled << " scale " << c.timeScale);
         mvTime::UseUnscaledTime = c.useUnscaled;
         mvTime::timeScale(c.timeScale);
         // Frames of uneven length, so the smoothed frame time differs from the last one.
@@ -102,7 +103,7 @@ TEST_F(MotionTimeTest, ResetWithoutAMotionScaleAndRefusedScalesLeaveTheStep) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
 
-    // A step changed by hand between two motion scales is not lost on the reset.
+    // A step set by hand while no motion scale is in force is the one the next scale keeps.
     mvTime::fixedDeltaTime(0.04f);
     mvTime::SetMotionTimeScale(0.5f);
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
