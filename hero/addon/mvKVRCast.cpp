@@ -310,7 +310,7 @@ void mvKVROverlapSphere::ClearResult() {
 
 bool mvKVROverlapSphere::Run(const Vector3& center, const TagList* ignoreTags, LayerMask mask,
                              TriggerHits triggerHits, IKVRColliderFilter* filter) {
-    distance = 0.0f;
+    distance = 0.0f;  // an overlap has no distance
     if (!useCast) {
         ReportOff();
         return false;

@@ -19,26 +19,6 @@ bool mvThirdPersonInput::RollConditions() const {
            cc->currentStamina > cc->rollStamina && !cc->isJumping && !cc->isSliding;
 }
 
-void mvMeleeCombatInput::InputHandle() {
-    if (!cc || cc->isDead()) return;
-    if (!cc->ragdolled && !lockInput) {
-        MoveInput();
-        SprintInput();
-        CrouchInput();
-        StrafeInput();
-        JumpInput();
-        RollInput();
-    }
-    if (!MeleeAttackConditions() || LockMeleeInput()) {
-        ResetAttackTriggers();
-        isBlocking = false;
-        return;
-    }
-    MeleeWeakAttackInput();
-    MeleeStrongAttackInput();
-    BlockingInput();
-}
-
 bool mvMeleeCombatInput::MeleeAttackConditions() {
     if (!meleeManager) meleeManager = gameObject()->GetComponent<tpc::MeleeManager>();
     return tpc::MeleeCombatInput::MeleeAttackConditions();

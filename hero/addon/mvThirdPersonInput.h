@@ -20,13 +20,12 @@ public:
     bool RollConditions() const override;
 };
 
+// Its frame's input handling is the package's: nothing without a controller or once dead;
+// unless ragdolled or input is locked, the move, sprint, crouch, strafe, jump and roll inputs;
+// then, when the melee conditions fail or melee input is locked, the attack triggers are reset
+// and blocking ends, otherwise the weak attack, strong attack and blocking inputs.
 class mvMeleeCombatInput : public tpc::MeleeCombatInput {
 public:
-    // Nothing without a controller or once dead. Unless ragdolled or input is locked: move,
-    // sprint, crouch, strafe, jump and roll inputs. Then, when the melee conditions fail or
-    // melee input is locked, the attack triggers are reset and blocking ends; otherwise the
-    // weak attack, strong attack and blocking inputs.
-    void InputHandle() override;
     // Takes the object's melee manager when none is set, then the package's conditions.
     bool MeleeAttackConditions() override;
 };
