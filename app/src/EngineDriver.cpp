@@ -1,8 +1,15 @@
 #include "app/src/EngineDriver.h"
 
+#include <vector>
+
 #include "engine/input/InputSimulator.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/GameObject.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Toggle.h"
 
 namespace app {
 namespace {
@@ -18,11 +25,81 @@ std::string Problem(std::string error) {
     return error.empty() ? "the input was refused" : error;
 }
 
+std::vector<std::string> Parts(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = !path.empty() && path.front() == '/' ? 1 : 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        parts.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return parts;
+}
+
+bool HasWildcard(const std::string& path) {
+    for (const std::string& part : Parts(path))
+        if (part == "*") return true;
+    return false;
+}
+
+// The active objects whose path from a scene root matches, "*" matching any one name; in
+// the engine's order (scenes in load order, depth first).
+std::vector<GameObject*> Matches(const std::string& path) {
+    const std::vector<std::string> parts = Parts(path);
+    std::vector<GameObject*> found;
+    engine::detail::ForEachObject(false, [&](GameObject& object) {
+        const GameObject* node = &object;
+        for (auto it = parts.rbegin(); it != parts.rend(); ++it, node = node->parentObject())
+            if (!node || (*it != "*" && node->name() != *it)) return true;
+        if (!node) found.push_back(&object);  // the path starts at a scene root
+        return true;
+    });
+    return found;
+}
+
+std::string PathOf(const GameObject* object) {
+    std::string path;
+    for (; object; object = object->parentObject())
+        path = path.empty() ? object->name() : object->name() + "/" + path;
+    return path;
+}
+
+// A path with "*" parts names the first active object that matches it.
+std::string Concrete(const std::string& path) {
+    if (!HasWildcard(path)) return path;
+    std::vector<GameObject*> found = Matches(path);
+    return found.empty() ? path : PathOf(found.front());
+}
+
+// What a finger put on the point would touch first; none without an event system.
+GameObject* TopmostAt(Vector2 point) {
+    EventSystem* events = EventSystem::current();
+    if (!events) return nullptr;
+    std::vector<RaycastResult> hits = events->RaycastAll(point);
+    return hits.empty() ? nullptr : hits.front().gameObject.get();
+}
+
+// On screen, visible through its canvas groups and not covered at its centre (where a tap
+// lands), with a control that takes the pointer, and not a toggle that is on already.
+bool CanTap(GameObject* object) {
+    Vector2 point;
+    if (!InputSimulator::ScreenPointOf(object, point) || CanvasGroup::EffectiveAlpha(object) <= 0)
+        return false;
+    const GameObject* hit = TopmostAt(point);
+    while (hit && hit != object) hit = hit->parentObject();
+    if (!hit) return false;
+    auto* control = object->GetComponent<Selectable>();
+    if (!control || !control->isActiveAndEnabled() || !control->IsInteractable()) return false;
+    auto* toggle = dynamic_cast<Toggle*>(control);
+    return !toggle || !toggle->isOn();
+}
+
 }  // namespace
 
 std::string EngineDriver::Tap(const std::string& path) {
     std::string error;
-    return InputSimulator::Tap(path, &error) ? "" : Problem(error);
+    return InputSimulator::Tap(Concrete(path), &error) ? "" : Problem(error);
 }
 
 std::string EngineDriver::KeyDown(const std::string& key) {
@@ -34,7 +111,7 @@ void EngineDriver::KeyUp(const std::string& key) {}
 std::string EngineDriver::Drag(const std::string& path, double dx, double dy, double seconds) {
     std::string error;
     Vector2 delta(static_cast<float>(dx), static_cast<float>(dy));
-    bool done = InputSimulator::Drag(path, delta, static_cast<float>(seconds), &error);
+    bool done = InputSimulator::Drag(Concrete(path), delta, static_cast<float>(seconds), &error);
     return done ? "" : Problem(error);
 }
 
@@ -43,7 +120,13 @@ void EngineDriver::SetBackground(bool inBackground) {
 }
 
 bool EngineDriver::IsActive(const std::string& path) {
-    return InputSimulator::Find(path) != nullptr;
+    return HasWildcard(path) ? !Matches(path).empty() : InputSimulator::Find(path) != nullptr;
+}
+
+std::optional<std::string> EngineDriver::Tappable(const std::string& path) {
+    for (GameObject* object : Matches(path))
+        if (CanTap(object)) return PathOf(object);
+    return std::nullopt;
 }
 
 std::string EngineDriver::ActiveScene() {
