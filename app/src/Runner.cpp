@@ -28,6 +28,7 @@
 #include "engine/system/Random.h"
 #include "engine/system/Trace.h"
 #include "platform/Services.h"
+#include "platform/device/LocalDateTime.h"
 
 namespace app {
 namespace {
@@ -79,6 +80,10 @@ std::optional<RunInputs> LoadInputs(const RunOptions& options, InputError* error
             return std::nullopt;
         }
     }
+    // The command line's clock over the profile's (both checked when parsed).
+    if (auto start = platform::device::LocalDateTime::Parse(options.startTime))
+        inputs.profile.device.localTimeAtStart = *start;
+    if (!options.timeZone.empty()) inputs.profile.device.timeZone = options.timeZone;
     // The remote server's texts: the file's, else the profile's own, else the content's.
     if (inputs.remoteConfig)
         inputs.profile.remoteConfig.server = *inputs.remoteConfig;
