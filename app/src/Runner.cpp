@@ -15,6 +15,7 @@
 #include "app/src/EngineDriver.h"
 #include "app/src/GameSummary.h"
 #include "app/src/InputFiles.h"
+#include "app/src/RichText.h"
 #include "app/src/RunSummary.h"
 #include "app/src/ScenarioPlayer.h"
 #include "app/src/SceneOverride.h"
@@ -233,7 +234,7 @@ int Run(const RunOptions& options, RunInputs& inputs) {
     // The console is stdout, unless the trace goes there.
     std::FILE* consoleOut = options.traceFile == "-" ? stderr : stdout;
     std::optional<ConsoleLog> console;
-    if (!options.quiet) console.emplace(options.log, consoleOut);
+    if (!options.quiet) console.emplace(options.log, consoleOut, WantsColour(consoleOut));
 
     Trace::SetCapture(true);
     Trace::SetIncludeLog(options.traceLog);
