@@ -1,0 +1,45 @@
+// The character add-on's test scene "addon_test": a character on the add-on's controller chain,
+// a low ceiling it crouches under, a ladder with a moving entry point, the add-on's follow
+// camera, and the places where the wind source, the state-behaviour states and the sound assets
+// join (AddonTestParts.cpp). Depends on the engine, packages/tpc and hero/addon.
+#pragma once
+
+#include <memory>
+
+#include "engine/math/Vector3.h"
+
+class AnimatorController;
+class AnimatorStateMachine;
+class GameObject;
+
+namespace content::addon {
+
+constexpr const char* kAddonTestScene = "addon_test";
+
+// Layers of the scene: the character (outside the ground and auto-crouch masks) and the low
+// ceilings it crouches under. Scenery stays on the default layer 0.
+constexpr int kCharacterLayer = 8;
+constexpr int kAutoCrouchLayer = 9;
+
+// Registers the scene and the add-on's assets.
+void RegisterAddonContent();
+void BuildAddonTestScene();
+
+// The character's animator controller: the controller package's parameters and states
+// ("Free Movement", "Jump", "Falling" tagged "fall", "Roll", "Crouch", "Dead"), then the
+// state-behaviour states (AddStateBehaviourStates).
+std::shared_ptr<AnimatorController> MakeAddonCharacterController();
+// "AddonCharacter": capsule, rigid body, animator, mvThirdPersonController, mvThirdPersonInput,
+// mvLadderAction and mvGenericAction, its feet at `feet`.
+GameObject* BuildAddonCharacter(const Vector3& feet);
+
+// ---- parts other add-on pieces fill (AddonTestParts.cpp) ----
+
+// The audio-source template and the mvAudioClipListSO asset the scene's sound behaviours use.
+void RegisterAddonAssets();
+// One state per state-behaviour kind, in the character controller's base layer.
+void AddStateBehaviourStates(AnimatorStateMachine& machine);
+// The wind source with its assorted targets (one without a rigid body), in the active scene.
+void BuildWindSource();
+
+}  // namespace content::addon

@@ -1,0 +1,82 @@
+// The character add-on's test scene: the character on the add-on's chain crouches under the
+// low ceiling and stands up in the open, and enters the ladder at its own height.
+#include "content/addon/AddonTestScene.h"
+
+#include <gtest/gtest.h>
+
+#include "content/Content.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/runtime/SceneManager.h"
+#include "hero/addon/mvLadderAction.h"
+#include "hero/addon/mvThirdPersonCamera.h"
+#include "hero/addon/mvThirdPersonController.h"
+#include "hero/addon/mvThirdPersonInput.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace com::torvane::games;
+
+namespace {
+
+class AddonTestSceneTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        content::RegisterContent();
+        SceneManager::LoadScene(content::addon::kAddonTestScene);
+        StepFrames(1);
+        GameObject* g = GameObject::Find("AddonCharacter");
+        ASSERT_NE(g, nullptr);
+        cc = g->GetComponent<mvThirdPersonController>();
+        ASSERT_NE(cc, nullptr);
+        ASSERT_TRUE(StepUntilTrue([&] { return cc->isGrounded; }, 120));
+        StepFrames(10);
+    }
+    // Holds the key until the character's position passes the test.
+    bool WalkUntil(KeyCode key, const std::function<bool(const Vector3&)>& arrived) {
+        InputSimulator::KeyDown(key);
+        const bool ok = StepUntilTrue([&] { return arrived(cc->transform()->position()); }, 600);
+        InputSimulator::KeyUp(key);
+        StepFrames(10);
+        return ok;
+    }
+    mvThirdPersonController* cc = nullptr;
+};
+
+TEST_F(AddonTestSceneTest, TheCharacterStandsOnTheAddOnChainWithItsCamera) {
+    auto* input = cc->gameObject()->GetComponent<mvThirdPersonInput>();
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->cc.get(), cc);
+    EXPECT_EQ(mvThirdPersonCamera::Instance(),
+              GameObject::Find("CameraRig")->GetComponent<mvThirdPersonCamera>());
+    EXPECT_EQ(mvThirdPersonCamera::Instance()->mainTarget.get(), cc->transform());
+    EXPECT_EQ(GameObject::Find("LowCeiling")->layer(), content::addon::kAutoCrouchLayer);
+    EXPECT_TRUE(cc->CanExitCrouch(true));
+}
+
+TEST_F(AddonTestSceneTest, UnderTheLowCeilingStandingUpIsRefusedUntilTheOpen) {
+    InputSimulator::PressKey(KeyCode::C);
+    StepFrames(3);
+    ASSERT_TRUE(cc->isCrouching);
+    ASSERT_TRUE(WalkUntil(KeyCode::D, [](const Vector3& p) { return p.x >= 5.0f; }));
+    InputSimulator::PressKey(KeyCode::C);  // stand up
+    StepFrames(30);
+    EXPECT_TRUE(cc->isCrouching);
+    EXPECT_TRUE(cc->autoCrouch);
+    ASSERT_TRUE(WalkUntil(KeyCode::D, [](const Vector3& p) { return p.x >= 8.0f; }));
+    EXPECT_FALSE(cc->isCrouching);
+}
+
+TEST_F(AddonTestSceneTest, TheLadderTakesTheCharacterAtItsOwnHeight) {
+    auto* action = cc->gameObject()->GetComponent<mvLadderAction>();
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(WalkUntil(KeyCode::W, [&](const Vector3&) { return action->ladderTrigger; }));
+    const float feet = cc->transform()->position().y;
+    InputSimulator::PressKey(KeyCode::E);
+    StepFrames(2);
+    ASSERT_TRUE(action->isUsingLadder);
+    EXPECT_NEAR(cc->transform()->position().y, feet + 0.1f, 0.01f);
+    EXPECT_NEAR(GameObject::Find("EnterMatchTarget")->transform()->position().y, feet + 0.1f,
+                0.01f);
+}
+
+}  // namespace
