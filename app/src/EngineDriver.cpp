@@ -25,53 +25,6 @@ std::string Problem(std::string error) {
     return error.empty() ? "the input was refused" : error;
 }
 
-std::vector<std::string> Parts(const std::string& path) {
-    std::vector<std::string> parts;
-    size_t start = !path.empty() && path.front() == '/' ? 1 : 0;
-    while (start <= path.size()) {
-        size_t slash = path.find('/', start);
-        if (slash == std::string::npos) slash = path.size();
-        parts.push_back(path.substr(start, slash - start));
-        start = slash + 1;
-    }
-    return parts;
-}
-
-bool HasWildcard(const std::string& path) {
-    for (const std::string& part : Parts(path))
-        if (part == "*") return true;
-    return false;
-}
-
-// The active objects whose path from a scene root matches, "*" matching any one name; in
-// the engine's order (scenes in load order, depth first).
-std::vector<GameObject*> Matches(const std::string& path) {
-    const std::vector<std::string> parts = Parts(path);
-    std::vector<GameObject*> found;
-    engine::detail::ForEachObject(false, [&](GameObject& object) {
-        const GameObject* node = &object;
-        for (auto it = parts.rbegin(); it != parts.rend(); ++it, node = node->parentObject())
-            if (!node || (*it != "*" && node->name() != *it)) return true;
-        if (!node) found.push_back(&object);  // the path starts at a scene root
-        return true;
-    });
-    return found;
-}
-
-std::string PathOf(const GameObject* object) {
-    std::string path;
-    for (; object; object = object->parentObject())
-        path = path.empty() ? object->name() : object->name() + "/" + path;
-    return path;
-}
-
-// A path with "*" parts names the first active object that matches it.
-std::string Concrete(const std::string& path) {
-    if (!HasWildcard(path)) return path;
-    std::vector<GameObject*> found = Matches(path);
-    return found.empty() ? path : PathOf(found.front());
-}
-
 // What a finger put on the point would touch first; none without an event system.
 GameObject* TopmostAt(Vector2 point) {
     EventSystem* events = EventSystem::current();
@@ -99,7 +52,7 @@ bool CanTap(GameObject* object) {
 
 std::string EngineDriver::Tap(const std::string& path) {
     std::string error;
-    return InputSimulator::Tap(Concrete(path), &error) ? "" : Problem(error);
+    return InputSimulator::Tap(path, &error) ? "" : Problem(error);
 }
 
 std::string EngineDriver::KeyDown(const std::string& key) {
@@ -111,7 +64,7 @@ void EngineDriver::KeyUp(const std::string& key) {}
 std::string EngineDriver::Drag(const std::string& path, double dx, double dy, double seconds) {
     std::string error;
     Vector2 delta(static_cast<float>(dx), static_cast<float>(dy));
-    bool done = InputSimulator::Drag(Concrete(path), delta, static_cast<float>(seconds), &error);
+    bool done = InputSimulator::Drag(path, delta, static_cast<float>(seconds), &error);
     return done ? "" : Problem(error);
 }
 
@@ -120,12 +73,12 @@ void EngineDriver::SetBackground(bool inBackground) {
 }
 
 bool EngineDriver::IsActive(const std::string& path) {
-    return HasWildcard(path) ? !Matches(path).empty() : InputSimulator::Find(path) != nullptr;
+    return InputSimulator::Find(path) != nullptr;
 }
 
 std::optional<std::string> EngineDriver::Tappable(const std::string& path) {
-    for (GameObject* object : Matches(path))
-        if (CanTap(object)) return PathOf(object);
+    for (GameObject* object : InputSimulator::FindAll(path))
+        if (CanTap(object)) return InputSimulator::PathOf(object);
     return std::nullopt;
 }
 

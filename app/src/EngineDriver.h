@@ -1,6 +1,5 @@
 // The scenario player's way into the running engine: taps and drags through the UI's input
-// injection, touch keys, the app's background state, objects by path (parts "*" match any
-// name) and the active scene.
+// injection, touch keys, the app's background state, objects by path and the active scene.
 // Depends on the engine (runtime, input).
 #pragma once
 

@@ -74,15 +74,6 @@ Strings Taps(const std::string& out) {
     return taps;
 }
 
-Strings FunnelEvents(const std::vector<nlohmann::json>& trace) {
-    Strings names;
-    for (const auto& record : OfKind(trace, "event")) {
-        std::string name = record.value("name", "");
-        if (name.rfind("fn_", 0) == 0) names.push_back(name);
-    }
-    return names;
-}
-
 TEST(FirstRunLaunches, TheBuiltInRunPlaysEveryLaunchToTheGameplayScene) {
     const LaunchCase cases[] = {
         {"no intro: the bar, then the menu",

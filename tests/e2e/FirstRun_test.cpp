@@ -14,15 +14,6 @@ namespace {
 using ::testing::ElementsAre;
 using Strings = std::vector<std::string>;
 
-Strings FunnelEvents(const std::vector<nlohmann::json>& trace) {
-    Strings names;
-    for (const auto& record : OfKind(trace, "event")) {
-        std::string name = record.value("name", "");
-        if (name.rfind("fn_", 0) == 0) names.push_back(name);
-    }
-    return names;
-}
-
 std::vector<nlohmann::json> InterRequests(const std::vector<nlohmann::json>& trace) {
     std::vector<nlohmann::json> out;
     for (const auto& record : OfKind(trace, "ad"))

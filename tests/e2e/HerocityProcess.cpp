@@ -136,4 +136,13 @@ std::vector<nlohmann::json> OfKind(const std::vector<nlohmann::json>& trace,
     return out;
 }
 
+std::vector<std::string> FunnelEvents(const std::vector<nlohmann::json>& trace) {
+    std::vector<std::string> names;
+    for (const auto& record : OfKind(trace, "event")) {
+        std::string name = record.value("name", "");
+        if (name.rfind("fn_", 0) == 0) names.push_back(name);
+    }
+    return names;
+}
+
 }  // namespace e2e

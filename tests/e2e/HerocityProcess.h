@@ -51,5 +51,7 @@ private:
 // Records of one kind.
 std::vector<nlohmann::json> OfKind(const std::vector<nlohmann::json>& trace,
                                    const std::string& kind);
+// The names of the launch funnel's events ("fn_..."), in order.
+std::vector<std::string> FunnelEvents(const std::vector<nlohmann::json>& trace);
 
 }  // namespace e2e
