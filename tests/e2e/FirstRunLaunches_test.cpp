@@ -154,6 +154,8 @@ TEST(FirstRunLaunches, TheBuiltInRunPlaysEveryLaunchToTheGameplayScene) {
                   std::string::npos)
             << run.out;
         EXPECT_EQ(Taps(run.out), c.taps) << run.out;
+        // Every tap landed on what it aimed at: nothing covered it.
+        EXPECT_EQ(run.out.find("landed on"), std::string::npos) << run.out;
         EXPECT_EQ(FunnelEvents(herocity.ReadTrace((herocity.Dir() / "t.jsonl").string())),
                   c.funnel);
     }
