@@ -12,6 +12,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "hero/abilities/vFreeFlying.h"
 #include "hero/input/GameInput.h"
 #include "hero/vPlayerController.h"
@@ -47,12 +49,21 @@ struct Hero {
 };
 
 // A hero at `position`: animator, a switched-off controller and input (the input's controller
-// set), a root vPlayerController with a pelvis, an inactive girl and two jet flames.
-inline Hero MakeHero(const Vector3& position = {}, const std::string& name = "Hero") {
+// set), a root vPlayerController with a pelvis, an inactive girl and two jet flames. With a
+// body: a capsule and a rigid body (rotation frozen) too.
+inline Hero MakeHero(const Vector3& position = {}, const std::string& name = "Hero",
+                     bool withBody = false) {
     Hero h;
     h.root = GameObject::Create(name);
     h.root->tag("Player");
     h.root->transform()->position(position);
+    if (withBody) {
+        auto* capsule = h.root->AddComponent<CapsuleCollider>();
+        capsule->radius(0.4f);
+        capsule->height(1.8f);
+        capsule->center({0, 0.9f, 0});
+        h.root->AddComponent<Rigidbody>()->freezeRotation(true);
+    }
     h.animator = h.root->AddComponent<Animator>();
     h.animator->runtimeAnimatorController(HeroAnimator());
     h.cc = h.root->AddComponent<tpc::ThirdPersonController>();
