@@ -1,0 +1,26 @@
+#include "world/camera/CameraHelpers.h"
+
+#include "engine/input/Cursor.h"
+
+bool MouseCursorHelper::locked = false;
+
+void MouseCursorHelper::Hide() {
+    if (locked) return;
+    locked = true;
+    Cursor::visible(false);
+    Cursor::lockState(CursorLock::Locked);
+}
+
+void MouseCursorHelper::Show() {
+    if (!locked) return;
+    locked = false;
+    Cursor::visible(true);
+    Cursor::lockState(CursorLock::None);
+}
+
+void MouseCursorHelper::Toggle() {
+    if (locked)
+        Show();
+    else
+        Hide();
+}
