@@ -5,6 +5,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "packages/joystick/OnScreenJoystick.h"
 #include "packages/tpc/ThirdPersonInput.h"
@@ -76,14 +77,13 @@ Routine vDriveVehicle::EnterCar() {
     }
 
     // The walk ends at the door, or after kWalkTimeout when the door cannot be reached.
-    float waited = 0.0f;
+    const float started = Time::time();
     while (target) {
         co_await WaitForSeconds(kPollInterval);
-        waited += kPollInterval;
         if (!target) break;
         const float away =
             Vector3::Distance(Level(transform()->position()), Level(target->position()));
-        if (away < kArrivalDistance || waited >= kWalkTimeout) break;
+        if (away < kArrivalDistance || Time::time() - started >= kWalkTimeout) break;
     }
     if (agent) {
         agent->isStopped(true);
