@@ -64,9 +64,15 @@ void vFreeFlying::FlyingIdle(FlyingIdleType value) {
     if (cc() && cc()->HasAnimatorParameter("IdleRandom"))
         a->SetInteger(idleRandomHash, static_cast<int>(value));
     switch (value) {
-        case FlyingIdleType::HandsOnWaist: CrossFade(kIdleHandsOnWaistState); break;
-        case FlyingIdleType::CrossArms: CrossFade(kIdleCrossArmsState); break;
-        case FlyingIdleType::HasWeapon: CrossFade(kIdleHasWeaponState); break;
+        case FlyingIdleType::HandsOnWaist:
+            CrossFade(kIdleHandsOnWaistState);
+            break;
+        case FlyingIdleType::CrossArms:
+            CrossFade(kIdleCrossArmsState);
+            break;
+        case FlyingIdleType::HasWeapon:
+            CrossFade(kIdleHasWeaponState);
+            break;
     }
 }
 
@@ -152,8 +158,9 @@ void vFreeFlying::FixedUpdate() {
         // The controller's ground check is off in flight; the ceiling and the hard-landing
         // height read its ground distance, so the flight's own cast keeps it current.
         UpdateGroundDetection();
-        cc()->groundDistance = groundCaster.isDetected ? groundCaster.distance
-                                                       : com::torvane::games::mvKVRCast::kUnlimitedReach;
+        cc()->groundDistance = groundCaster.isDetected
+                                   ? groundCaster.distance
+                                   : com::torvane::games::mvKVRCast::kUnlimitedReach;
     }
     if (IsFlyingEscape()) {
         UpdateEscapeMovement();
@@ -173,8 +180,8 @@ bool vFreeFlying::PressedWithSub(const tpc::GenericInput& binding) const {
 
 void vFreeFlying::ToggleFlyingInput() {
     // FLY is taken whenever the binding did not start a flight, also while flying.
-    const bool enter = (!isOnAction && PressedWithSub(enterFlyingInput)) ||
-                       (TakeKey(Key::FLY) && !isOnAction);
+    const bool enter =
+        (!isOnAction && PressedWithSub(enterFlyingInput)) || (TakeKey(Key::FLY) && !isOnAction);
     const auto land = [&] {
         if (isOnAction && HardLandingCondition())
             EnterHardLandingState();
@@ -413,8 +420,8 @@ void vFreeFlying::UpdateFlyingSpeed() {
         currentMoveSpeed = MathUtil::Lerp(currentMoveSpeed, 0.0f, t);
         currentRotationSpeed = MathUtil::Lerp(currentRotationSpeed, freeSpeed.rotationSpeed, t);
     }
-    currentRollingSensitivity = MathUtil::Lerp(currentRollingSensitivity,
-                                               profile.rollingSensitivity, t);
+    currentRollingSensitivity =
+        MathUtil::Lerp(currentRollingSensitivity, profile.rollingSensitivity, t);
 }
 
 bool vFreeFlying::HasSmoothInput() const {
@@ -453,8 +460,8 @@ void vFreeFlying::UpdateRotation() {
         const Vector3 aim = Flat(AimDirection());
         if (aim.sqrMagnitude() < 1e-8f) return;
         targetRotation = Quaternion::LookRotation(aim.normalized());
-        tr->rotation(Quaternion::Slerp(tr->rotation(), targetRotation,
-                                       step * strafeSpeed.rotationSpeed));
+        tr->rotation(
+            Quaternion::Slerp(tr->rotation(), targetRotation, step * strafeSpeed.rotationSpeed));
         return;
     }
     const Vector3 f = tr->forward();
@@ -465,8 +472,8 @@ void vFreeFlying::UpdateRotation() {
     targetRotation = Quaternion::LookRotation(d);
     if (cc()->isSprinting) {
         if (std::fabs(horizontalDelta) < rollingThreshold)
-            rolling.now = MathUtil::Lerp(rolling.now, 0.0f,
-                                         MathUtil::Clamp01(resetRollingSpeed * step));
+            rolling.now =
+                MathUtil::Lerp(rolling.now, 0.0f, MathUtil::Clamp01(resetRollingSpeed * step));
         else
             rolling.now = MathUtil::Clamp(rolling.now - horizontalDelta * rollingSpeed,
                                           -rolling.origin, rolling.origin);
@@ -686,8 +693,8 @@ bool vFreeFlying::IsFlyingSprintRoll() {
 void vFreeFlying::ApplyDashStep(bool useRootMotion, float multiplier) {
     const float step = Time::fixedDeltaTime();
     Animator* a = animator();
-    const Vector3 move = useRootMotion && a ? a->deltaPosition()
-                                            : flyingEscapeDirection * (step * currentMoveSpeed);
+    const Vector3 move =
+        useRootMotion && a ? a->deltaPosition() : flyingEscapeDirection * (step * currentMoveSpeed);
     float blocked = 0.0f;
     if (CapsuleCollider* capsule = cc()->capsule())
         blocked = com::torvane::games::MoveStopWeight(*capsule, move, maxMoveStopCheckDistance,

@@ -49,7 +49,8 @@ public:
     bool canRollAgain = false;      // a new roll may start while one runs
     bool lockSetMoveSpeed = false;  // moveSpeed is left as an ability set it
     bool useSnapToGround = true;    // grounded characters are pulled onto the ground below
-    bool lockCapsuleShape = false;  // the capsule's height and centre are left as an ability set them
+    bool lockCapsuleShape =
+        false;  // the capsule's height and centre are left as an ability set them
 
     // --- ground and gravity
     LayerMask groundLayer = 1;
