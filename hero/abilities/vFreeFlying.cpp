@@ -171,6 +171,10 @@ void vFreeFlying::FixedUpdate() {
         UpdateMovement();
         UpdateHardLanding();
     }
+    if (takeOffImpulse_.sqrMagnitude() > 0.0f) {
+        rb->AddForce(takeOffImpulse_, ForceMode::Impulse);
+        takeOffImpulse_ = Vector3{};
+    }
 }
 
 bool vFreeFlying::PressedWithSub(const tpc::GenericInput& binding) const {
@@ -270,8 +274,9 @@ void vFreeFlying::EnterActionState(bool fromGround) {
     // The take-off push: the hero's Euler angles as a direction, lifted by flyJumpUpVelocity.
     const Vector3 e = tr->eulerAngles();
     const Vector3 d = e.sqrMagnitude() > 0.0f ? e.normalized() : Vector3{};
-    rb->AddForce(Vector3{d.x, d.y + flyJumpUpVelocity, d.z} * (2.0f * freeSpeed.moveSpeed),
-                 ForceMode::Impulse);
+    // Given in the next physics step, after the flight has set its velocity there (the body
+    // takes an impulse at once, which that velocity would otherwise replace).
+    takeOffImpulse_ = Vector3{d.x, d.y + flyJumpUpVelocity, d.z} * (2.0f * freeSpeed.moveSpeed);
     OnStartActionOnGround.Invoke();
 }
 
@@ -279,6 +284,7 @@ void vFreeFlying::ExitActionState() {
     if (!isOnAction) return;
     tpc::ThirdPersonController* c = cc();
     isOnAction = false;
+    takeOffImpulse_ = Vector3{};
     if (c->isSprinting) OnFinishSprinting.Invoke();
     ResetControllerFlags(false);
     tpInput->SetLockBasicInput(false);
@@ -552,7 +558,9 @@ void vFreeFlying::OnCollisionEnter(const Collision& collision) {
     crashAngle.now = f.sqrMagnitude() > 0.0f && n.sqrMagnitude() > 0.0f
                          ? std::fabs(90.0f - Vector3::Angle(f, n))
                          : 0.0f;
-    crashVelocity.now = rb->velocity().magnitude();
+    // The speed the hero met the obstacle with: by now the contact has stopped the body.
+    crashVelocity.now =
+        MathUtil::Max(rb->velocity().magnitude(), collision.relativeVelocity.magnitude());
     if (!crashAngle.IsInRange() || crashVelocity.now < crashVelocity.origin) return;
     if (ragdollOnSprintCrash && ragdoll) {
         ragdoll->ActivateRagdoll();

@@ -273,7 +273,9 @@ public:
     void SetCapsuleCollider();
 
 protected:
-    vFreeFlying() = default;  // only its kinds are added to heroes
+    // Only its kinds are added to heroes; the base's named methods (template bindings) are
+    // registered with the first of them.
+    vFreeFlying() { ClassRegistry::Register<vFreeFlying>(); }
 
     // The start routine: takes the hero's parts, or switches the ability off without them.
     virtual Routine StartAbility();
@@ -296,4 +298,5 @@ protected:
     void CrossFade(const char* state);
 
     FreeFlyingState flyingState = FreeFlyingState::None;
+    Vector3 takeOffImpulse_;  // the take-off push still to give
 };
