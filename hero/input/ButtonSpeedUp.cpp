@@ -1,6 +1,7 @@
 #include "hero/input/ButtonSpeedUp.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/runtime/Time.h"
 #include "engine/ui/Image.h"
@@ -18,7 +19,7 @@ void ButtonSpeedUp::OnSpeedUpDown() {
     if (isActive || _process < 1.0f) return;
     isActive = true;
     tmpCount = maxProcess;
-    pressFrame_ = Time::frameCount();
+    pressStep_ = true;
     GameInput::OnSpeedDown();
 }
 
@@ -39,9 +40,10 @@ void ButtonSpeedUp::Update() {
         tmpCount -= kDrainPerSecond * Time::deltaTime();
         _process = tmpCount / maxProcess;
         Fill(std::max(0.0f, _process));
-        // The flight may take the press later in this frame: sprinting is asked from the next.
-        const bool pressFrame = pressFrame_ == Time::frameCount();
-        if (!pressFrame && !(hero->cc && hero->cc->isSprinting)) isActive = false;
+        // The flight may take the press later in the press frame: sprinting is asked from the
+        // next step on.
+        const bool pressStep = std::exchange(pressStep_, false);
+        if (!pressStep && !(hero->cc && hero->cc->isSprinting)) isActive = false;
         if (_process <= 0.0f) {
             isActive = false;
             if (auto* flight = hero->GetAbility<vFreeFlying>()) flight->CancelSprint();

@@ -34,5 +34,5 @@ public:
 
 private:
     void Fill(float value);
-    long pressFrame_ = -1;
+    bool pressStep_ = false;  // the next step is the press frame's
 };

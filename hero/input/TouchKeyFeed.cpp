@@ -1,5 +1,6 @@
 #include "hero/input/TouchKeyFeed.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/runtime/Engine.h"
@@ -23,11 +24,18 @@ public:
         pending_.push_back({key, down});
     }
 
-    // Applied in queue order, so a press and release queued in one frame both land, in order.
+    // Applied in queue order, one write per key and input point: a press and its release
+    // queued together land one frame apart, so the frame between sees the key held.
     void DeliverInput() override {
         std::vector<Write> writes;
         writes.swap(pending_);
+        std::vector<GameInput::LISTKEY> written;
         for (const Write& w : writes) {
+            if (std::find(written.begin(), written.end(), w.key) != written.end()) {
+                pending_.push_back(w);
+                continue;
+            }
+            written.push_back(w.key);
             if (w.down)
                 GameInput::OnButtonDown(w.key);
             else

@@ -10,7 +10,8 @@ class TouchKeyFeed {
 public:
     // True while a key table is live (a queued key would reach it).
     static bool HasTable() { return GameInput::instance.alive(); }
-    // Queues a press (down) or release of the key for the next input point.
+    // Queues a press (down) or release of the key for the next input point; a second write
+    // of a key already queued waits for the input point after.
     static void Down(GameInput::LISTKEY key) { Queue(key, true); }
     static void Up(GameInput::LISTKEY key) { Queue(key, false); }
 
