@@ -15,7 +15,7 @@
 #include "hero/addon/mvThirdPersonController.h"
 #include "hero/addon/mvThirdPersonInput.h"
 #include "hero/input/GameInput.h"
-#include "hero/input/TouchKeyFeed.h"
+#include "tests/support/TouchKeys.h"
 #include "hero/vPlayerController.h"
 #include "tests/packages/tpc/TestCharacter.h"
 #include "tests/support/EngineFixture.h"
@@ -62,8 +62,8 @@ protected:
     }
 
     // A key pressed (and held) from the next frame's input point on; Release lets it go.
-    void Press(Key key) { TouchKeyFeed::Down(key); }
-    void Release(Key key) { TouchKeyFeed::Up(key); }
+    void Press(Key key) { touchkeys::Down(key); }
+    void Release(Key key) { touchkeys::Up(key); }
     // Pressed for one frame, then released.
     void Tap(Key key) {
         Press(key);
