@@ -8,6 +8,7 @@
 #include "content/effects/Effects.h"
 #include "content/hero/HeroTemplates.h"
 #include "content/hud/GameplayHud.h"
+#include "content/flight/FlightContent.h"
 #include "content/loading/SceneLoading.h"
 #include "content/scenes/Scenes.h"
 #include "core/tween/TweenManager.h"
@@ -32,6 +33,7 @@ void RegisterContent() {
     SceneManager::RegisterScene(kMenuScene, scenes::BuildMenuScene);
     SceneManager::RegisterScene(kGameplayScene, scenes::BuildNightScene);
     addon::RegisterAddonContent();
+    flight::RegisterFlightContent();
     // The ad test screens, reached with the runner's --scene.
     SceneManager::RegisterScene(VQ_Library::DEBUG::kAdsDemoScene,
                                 VQ_Library::DEBUG::BuildAdsDemoScene);
