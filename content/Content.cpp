@@ -6,6 +6,8 @@
 #include "content/ads/NativePanels.h"
 #include "content/audio/Sounds.h"
 #include "content/effects/Effects.h"
+#include "content/hero/HeroTemplates.h"
+#include "content/hud/GameplayHud.h"
 #include "content/flight/FlightContent.h"
 #include "content/loading/SceneLoading.h"
 #include "content/scenes/Scenes.h"
@@ -22,6 +24,8 @@ void RegisterContent() {
     Resources::RegisterAsset<TweenManager>(TweenManager::kResourceName);
     VQ_Library::NET::NetConfigsSO::RegisterAsset();
     effects::RegisterEffectTemplates();
+    hero::RegisterHeroTemplates();
+    hud::SetHudFrameOrder();
     sounds::RegisterSounds();
     loading::RegisterSceneLoading();
     ads::RegisterNativeAssets();
