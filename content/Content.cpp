@@ -2,6 +2,7 @@
 
 #include "ads/library/NetConfigsDefaults.h"
 #include "ads/library/NetConfigsSO.h"
+#include "content/addon/AddonTestScene.h"
 #include "content/ads/NativePanels.h"
 #include "content/audio/Sounds.h"
 #include "content/effects/Effects.h"
@@ -26,6 +27,7 @@ void RegisterContent() {
     SceneManager::RegisterScene(kFirstScene, scenes::BuildFirstScene);
     SceneManager::RegisterScene(kMenuScene, scenes::BuildMenuScene);
     SceneManager::RegisterScene(kGameplayScene, scenes::BuildNightScene);
+    addon::RegisterAddonContent();
     // The ad test screens, reached with the runner's --scene.
     SceneManager::RegisterScene(VQ_Library::DEBUG::kAdsDemoScene,
                                 VQ_Library::DEBUG::BuildAdsDemoScene);

@@ -1,8 +1,15 @@
 #include "app/src/EngineDriver.h"
 
+#include <vector>
+
 #include "engine/input/InputSimulator.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/GameObject.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Toggle.h"
 
 namespace app {
 namespace {
@@ -16,6 +23,29 @@ std::string Problem(std::string error) {
     const std::string tag = "InputSimulator: ";
     if (error.rfind(tag, 0) == 0) error.erase(0, tag.size());
     return error.empty() ? "the input was refused" : error;
+}
+
+// What a finger put on the point would touch first; none without an event system.
+GameObject* TopmostAt(Vector2 point) {
+    EventSystem* events = EventSystem::current();
+    if (!events) return nullptr;
+    std::vector<RaycastResult> hits = events->RaycastAll(point);
+    return hits.empty() ? nullptr : hits.front().gameObject.get();
+}
+
+// On screen, visible through its canvas groups and not covered at its centre (where a tap
+// lands), with a control that takes the pointer, and not a toggle that is on already.
+bool CanTap(GameObject* object) {
+    Vector2 point;
+    if (!InputSimulator::ScreenPointOf(object, point) || CanvasGroup::EffectiveAlpha(object) <= 0)
+        return false;
+    const GameObject* hit = TopmostAt(point);
+    while (hit && hit != object) hit = hit->parentObject();
+    if (!hit) return false;
+    auto* control = object->GetComponent<Selectable>();
+    if (!control || !control->isActiveAndEnabled() || !control->IsInteractable()) return false;
+    auto* toggle = dynamic_cast<Toggle*>(control);
+    return !toggle || !toggle->isOn();
 }
 
 }  // namespace
@@ -44,6 +74,12 @@ void EngineDriver::SetBackground(bool inBackground) {
 
 bool EngineDriver::IsActive(const std::string& path) {
     return InputSimulator::Find(path) != nullptr;
+}
+
+std::optional<std::string> EngineDriver::Tappable(const std::string& path) {
+    for (GameObject* object : InputSimulator::FindAll(path))
+        if (CanTap(object)) return InputSimulator::PathOf(object);
+    return std::nullopt;
 }
 
 std::string EngineDriver::ActiveScene() {

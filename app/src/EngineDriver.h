@@ -15,6 +15,7 @@ public:
     std::string Drag(const std::string& path, double dx, double dy, double seconds) override;
     void SetBackground(bool inBackground) override;
     bool IsActive(const std::string& path) override;
+    std::optional<std::string> Tappable(const std::string& path) override;
     std::string ActiveScene() override;
 };
 

@@ -14,7 +14,9 @@ public:
     // it (the engine shuts down there: components' OnDestroy still reach their singletons).
     enum class Stage { Teardown, State };
 
-    // Registers at static initialisation, beside the state it resets:
+    // A State reset touches only its own state: the engine is down by then, and reaching its
+    // objects or time would boot a new one. Registers at static initialisation, beside the
+    // state it resets:
     //     const ProcessReset::Entry kReset{"AdsManager", [] { ... }};
     struct Entry {
         Entry(const char* name, std::function<void()> reset, Stage stage = Stage::State);

@@ -399,7 +399,7 @@ TEST_F(AnimatorTest, FaultsAreReportedAndTheUpdateGoesOn) {
     after->label = "after";
     Animator* a = Make(c);
     a->Update(0.1f);
-    EXPECT_TRUE(LoggedError("bad enter"));
+    EXPECT_TRUE(LoggedError("Exception in Thrower.OnStateEnter of 'Hero': bad enter"));
     EXPECT_EQ(a->GetBehaviour<Tracer>()->log->front(), "after enter 0");
 
     for (int i = 0; i < 3; ++i) {
