@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/runtime/Time.h"
+#include "engine/system/ProcessReset.h"
 #include "hero/addon/AddonUtility.h"
 
 namespace com::torvane::games {
@@ -71,3 +72,7 @@ void mvTime::Reset() {
 }
 
 }  // namespace com::torvane::games
+
+namespace {
+const ProcessReset::Entry kProcessReset{"mvTime", com::torvane::games::mvTime::Reset};
+}  // namespace

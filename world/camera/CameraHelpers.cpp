@@ -1,6 +1,7 @@
 #include "world/camera/CameraHelpers.h"
 
 #include "engine/input/Cursor.h"
+#include "engine/system/ProcessReset.h"
 
 bool MouseCursorHelper::locked = false;
 
@@ -24,3 +25,8 @@ void MouseCursorHelper::Toggle() {
     else
         Hide();
 }
+
+namespace {
+const ProcessReset::Entry kProcessReset{"MouseCursorHelper",
+                                        [] { MouseCursorHelper::locked = false; }};
+}  // namespace

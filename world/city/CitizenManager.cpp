@@ -4,6 +4,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 #include "engine/system/Random.h"
 #include "hero/vPlayerController.h"
 #include "packages/pool/NamedPool.h"
@@ -114,3 +115,7 @@ Routine CitizenManager::ReturnWhenDead(Ref<GameObject> citizen, unsigned token) 
     if (current == spawnTokens_.end() || current->second != token) co_return;
     Return(citizen);
 }
+
+namespace {
+const ProcessReset::Entry kProcessReset{"CitizenManager", [] { CitizenManager::instance.reset(); }};
+}  // namespace
