@@ -113,6 +113,10 @@ TEST_F(CityTest, ADragOnOpenScreenTurnsTheGameplayCameraAndOneFromTheHudDoesNot)
     InputSimulator::DragAt(onHud, {-400, 0}, 0.5f);
     StepUntil(Time::realtimeSinceStartup() + 0.7f);
     EXPECT_EQ(orbit->yaw(), before);
+    {
+        auto lines = Debug::CapturedText(LogType::Log);
+        EXPECT_GT(std::count(lines.begin(), lines.end(), "update0"), 10);
+    }
 
     // A quarter of the screen's width is 100 units of camera input.
     InputSimulator::DragAt({700, 800}, {480, 0}, 0.5f);
