@@ -13,6 +13,7 @@
 #include "engine/system/Debug.h"
 #include "engine/system/Guarded.h"
 #include "engine/system/Preferences.h"
+#include "engine/system/ProcessReset.h"
 #include "engine/system/Trace.h"
 #include "platform/ads/AdTypes.h"
 #include "services/analytics/FirebaseEvent.h"
@@ -387,3 +388,18 @@ void AdsManager::TraceRequest(const std::string& format, const std::string& pos,
 }
 
 }  // namespace VQ_Library::NET
+
+namespace {
+void ResetStatics() {
+    using VQ_Library::NET::AdsManager;
+    AdsManager::ScreenName.clear();
+    AdsManager::LastInterstitialPos.clear();
+    AdsManager::LastRewardedPos.clear();
+    AdsManager::LastAppOpenPos.clear();
+    AdsManager::ignoreInterstitial = false;
+    AdsManager::ignoreReward = false;
+    AdsManager::AdsThreadCallback().Clear();
+}
+
+const ProcessReset::Entry kProcessReset{"AdsManager", ResetStatics};
+}  // namespace

@@ -9,6 +9,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/SceneManager.h"
 #include "hero/addon/mvLadderAction.h"
+#include "hero/addon/mvSceneLinkedSMB.h"
 #include "hero/addon/mvThirdPersonCamera.h"
 #include "hero/addon/mvThirdPersonController.h"
 #include "hero/addon/mvThirdPersonInput.h"
@@ -123,6 +124,7 @@ GameObject* BuildAddonCharacter(const Vector3& feet) {
     g->AddComponent<Animator>()->runtimeAnimatorController(MakeAddonCharacterController());
     auto* controller = g->AddComponent<mvThirdPersonController>();
     controller->autoCrouchLayer = 1 << kAutoCrouchLayer;
+    mvSceneLinkedSMB<mvThirdPersonController>::Initialize(g->GetComponent<Animator>(), controller);
     g->AddComponent<mvThirdPersonInput>();
     g->AddComponent<mvLadderAction>()->useOnlyOnGrounded = true;
     g->AddComponent<mvGenericAction>();

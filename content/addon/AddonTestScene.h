@@ -36,10 +36,18 @@ GameObject* BuildAddonCharacter(const Vector3& feet);
 // ---- parts other add-on pieces fill (AddonTestParts.cpp) ----
 
 // The audio-source template and the mvAudioClipListSO asset the scene's sound behaviours use.
+constexpr const char* kAudioSourceTemplate = "Addon/AudioSource";
+constexpr const char* kFootstepClips = "Addon/FootstepClips";
 void RegisterAddonAssets();
-// One state per state-behaviour kind, in the character controller's base layer.
+// One state per state-behaviour kind in the character controller's base layer, each played
+// by name and back to "Free Movement" at its end: "Linked" (mvSceneLinkedSMB linked to the
+// character's controller), "SlowMotion" (time scale 0.5 from half its length, 1 again on
+// exit), "Footstep" (a random clip of kFootstepClips through kAudioSourceTemplate on enter).
 void AddStateBehaviourStates(AnimatorStateMachine& machine);
-// The wind source with its assorted targets (one without a rigid body), in the active scene.
+// "WindSource" (-6, 0.5, 0), an mvWindForce of radius 3 over the default layer with the effects
+// "GroundVfx" and "AirVfx", and around it the targets "WindCrate" (centre of mass),
+// "WindBarrel" (pivot), "WindSign" (its child mesh's bounds centre) and "WindPost" (a static
+// post without a rigid body), and "WindRock", a body without a target.
 void BuildWindSource();
 
 }  // namespace content::addon

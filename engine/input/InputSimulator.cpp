@@ -8,6 +8,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -334,3 +335,7 @@ void CheckGestureLanding(int fingerId, GameObject* hit) {
 }
 
 }  // namespace engine::detail
+
+namespace {
+const ProcessReset::Entry kProcessReset{"InputSimulator", InputSimulator::Reset};
+}  // namespace

@@ -7,6 +7,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/system/Debug.h"
 #include "engine/system/Guarded.h"
+#include "engine/system/ProcessReset.h"
 
 namespace engine::detail {
 
@@ -136,3 +137,16 @@ void TweenWorld::Info(const std::string& text) {
 }
 
 }  // namespace engine::detail
+
+namespace {
+void ResetStatics() {
+    auto& w = engine::detail::TweenWorld::Instance();
+    w.Clear();
+    w.settings = {};
+    w.initialised = false;
+    w.silentKills = false;
+    w.SetCapacity(w.settings.tweenersCapacity, w.settings.sequencesCapacity);
+}
+
+const ProcessReset::Entry kProcessReset{"TweenWorld", ResetStatics};
+}  // namespace

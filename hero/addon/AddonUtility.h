@@ -1,9 +1,14 @@
 // The character add-on's small shared routines and records: rounding to n decimals, the
-// layer-in-mask test, the min/max and origin tuning records, and one flight speed profile.
-// Namespace com::torvane::games (the add-on's). Depends on engine/physics (LayerMask) only.
+// layer-in-mask test, the min/max and origin tuning records, one flight speed profile, and the
+// flight's two capsule probes (an obstacle ahead, the room left for the next step).
+// Namespace com::torvane::games (the add-on's). Depends on engine/physics.
 #pragma once
 
+#include "engine/math/Vector3.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/RaycastHit.h"
+
+class CapsuleCollider;
 
 namespace com::torvane::games {
 
@@ -62,5 +67,26 @@ struct mvFreeFlyingSpeed {
           rotationSpeed(rotationSpeed),
           rollingSensitivity(rollingSensitivity) {}
 };
+
+// The two cap centres of a capsule collider in world space (along its local X, Y or Z axis).
+struct CapsuleCaps {
+    Vector3 point1, point2;
+    float radius = 0.0f;
+};
+CapsuleCaps WorldCapsuleCaps(const CapsuleCollider& capsule);
+
+// Obstacle ahead: the capsule swept along `direction` (normalised here) from one radius behind
+// where it stands, over two radii + 0.1, against `mask` (triggers ignored). Starting behind
+// keeps a wall the capsule already touches a real hit with its own normal, not a start-inside
+// one. The hit's distance is measured from where the capsule stands (at least 0). False for a
+// zero direction or no hit.
+bool ForwardObstacleHit(const CapsuleCollider& capsule, const Vector3& direction, LayerMask mask,
+                        RaycastHit& hit);
+
+// How much of the next step is blocked: the same sweep along `direction` over `reach`; 1 -
+// distance / reach for the nearest hit (1 when touching), 0 without one, a zero direction or
+// reach.
+float MoveStopWeight(const CapsuleCollider& capsule, const Vector3& direction, float reach,
+                     LayerMask mask);
 
 }  // namespace com::torvane::games

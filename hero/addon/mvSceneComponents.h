@@ -1,7 +1,7 @@
 // Small scene components of the add-on: mvRemoveParent (detaches its object on request),
 // mvResetParticleLoop (switches the loop of its particle systems), and the empty marker
-// components scenes carry (mvDemoScene, mvIgnoreColliders, mvParentTrigger, mvGizmo). Depends on
-// packages/tpc and engine/fx.
+// components scenes carry (mvDemoScene, mvIgnoreColliders, mvParentTrigger, mvGizmo,
+// mvBillboard). Depends on packages/tpc and engine/fx.
 #pragma once
 
 #include <vector>
@@ -37,5 +37,6 @@ class mvDemoScene : public tpc::TpcBehaviour {};
 class mvIgnoreColliders : public tpc::TpcBehaviour {};
 class mvParentTrigger : public tpc::TpcBehaviour {};
 class mvGizmo : public tpc::TpcBehaviour {};
+class mvBillboard : public tpc::TpcBehaviour {};
 
 }  // namespace com::torvane::games

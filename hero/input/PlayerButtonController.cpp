@@ -1,6 +1,6 @@
 #include "hero/input/PlayerButtonController.h"
 
-#include "hero/abilities/vFreeFlying.h"
+#include "hero/abilities/vFreeFlyingMelee.h"
 #include "hero/input/GameInput.h"
 #include "hero/vPlayerController.h"
 #include "world/GameManager.h"

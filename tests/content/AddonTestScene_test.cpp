@@ -5,12 +5,19 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/runtime/SceneManager.h"
+#include "hero/addon/mvAudioPlayer.h"
 #include "hero/addon/mvLadderAction.h"
+#include "hero/addon/mvSceneLinkedSMB.h"
+#include "hero/addon/mvStateTriggerSMB.h"
 #include "hero/addon/mvThirdPersonCamera.h"
 #include "hero/addon/mvThirdPersonController.h"
 #include "hero/addon/mvThirdPersonInput.h"
+#include "hero/addon/mvWindForce.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace com::torvane::games;
@@ -77,6 +84,43 @@ TEST_F(AddonTestSceneTest, TheLadderTakesTheCharacterAtItsOwnHeight) {
     EXPECT_NEAR(cc->transform()->position().y, feet + 0.1f, 0.01f);
     EXPECT_NEAR(GameObject::Find("EnterMatchTarget")->transform()->position().y, feet + 0.1f,
                 0.01f);
+}
+
+TEST_F(AddonTestSceneTest, TheWindPushesItsTargetsAndLeavesThePostAndTheRock) {
+    auto* wind = GameObject::Find("WindSource")->GetComponent<mvWindForce>();
+    ASSERT_NE(wind, nullptr);
+    wind->StartOneTimeForce(true);
+    EXPECT_TRUE(GameObject::Find("WindSource/GroundVfx")->activeSelf());
+    EXPECT_EQ(wind->windTargets.size(), 4u);  // crate, barrel, sign and post
+    StepFrames(1, 0.02f);  // one physics step
+    auto speed = [](const char* name) {
+        return GameObject::Find(name)->GetComponent<Rigidbody>()->velocity();
+    };
+    EXPECT_GT(speed("WindCrate").x, 0.0f);   // east of the source
+    EXPECT_GT(speed("WindBarrel").z, 0.0f);  // north
+    EXPECT_LT(speed("WindSign").x, 0.0f);    // west, by its board's bounds
+    EXPECT_EQ(speed("WindRock"), Vector3::zero);
+    EXPECT_EQ(GameObject::Find("WindPost")->transform()->position(), Vector3(-6, 0.25f, -1.5f));
+}
+
+TEST_F(AddonTestSceneTest, TheStateBehaviourStatesActWhenPlayed) {
+    auto* animator = cc->GetComponent<Animator>();
+    auto* linked = animator->GetBehaviour<mvSceneLinkedSMB<mvThirdPersonController>>();
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->behaviour.get(), cc);
+
+    animator->Play("Footstep");
+    StepFrames(1);
+    auto* sound = animator->GetBehaviour<mvTriggerSoundSMB>();
+    ASSERT_TRUE(sound->audioSourceObject);
+    EXPECT_TRUE(sound->audioSourceObject->GetComponent<AudioSource>()->isPlaying());
+    EXPECT_EQ(sound->clipList.size(),
+              Resources::Load<mvAudioClipListSO>(content::addon::kFootstepClips)->list.size());
+
+    animator->Play("SlowMotion");
+    ASSERT_TRUE(StepUntilTrue([] { return Time::timeScale() == 0.5f; }, 120));
+    ASSERT_TRUE(StepUntilTrue([] { return Time::timeScale() == 1.0f; }, 240));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Free Movement"));
 }
 
 }  // namespace

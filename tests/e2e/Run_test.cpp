@@ -125,7 +125,7 @@ TEST(Run, FailedStepsEndWithExitCodeOneNamingTheStep) {
          "limit of 2 s was reached"},
         {R"([{"at": 0.5, "press": "FLY"}])",
          {},
-         "herocity: s.json: step 1 (press FLY): touch keys are not available: this build has no "
+         "herocity: s.json: step 1 (press FLY): touch keys are not available: the scene has no "
          "touch key table"},
     };
     for (const Case& c : cases) {

@@ -14,7 +14,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "hero/abilities/vFreeFlying.h"
+#include "hero/abilities/vFreeFlyingMelee.h"
 #include "hero/input/GameInput.h"
 #include "hero/vPlayerController.h"
 #include "world/GameManager.h"
@@ -112,6 +112,8 @@ inline GameManager* MakeHub(vPlayerController* hero) {
 class FakeFlight final : public vFreeFlyingMelee {
 public:
     int cancels = 0;
+    // No flight set-up (the hero has no flight parts): the test drives the state.
+    void Start() override {}
     void CancelSprint() override { ++cancels; }
 };
 

@@ -81,6 +81,8 @@ class SprintingFlight final : public vFreeFlyingMelee {
 public:
     Ref<tpc::ThirdPersonController> cc;
     int cancels = 0;
+    // No flight set-up (the hero has no flight parts): the test drives the state.
+    void Start() override {}
     void Update() override {
         if (GameInput::GetKey(GameInput::LISTKEY::SPEED)) cc->isSprinting = true;
     }
