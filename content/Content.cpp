@@ -10,6 +10,7 @@
 #include "content/flight/FlightContent.h"
 #include "content/hero/HeroTemplates.h"
 #include "content/hud/GameplayHud.h"
+#include "content/hud/MissionScreens.h"
 #include "content/loading/SceneLoading.h"
 #include "content/scenes/Scenes.h"
 #include "core/tween/TweenManager.h"
@@ -27,6 +28,7 @@ void RegisterContent() {
     effects::RegisterEffectTemplates();
     hero::RegisterHeroTemplates();
     city::RegisterCityContent();
+    hud::RegisterMissionTemplates();
     hud::SetHudFrameOrder();
     sounds::RegisterSounds();
     loading::RegisterSceneLoading();
