@@ -5,6 +5,7 @@
 #include "content/addon/AddonTestScene.h"
 #include "content/ads/NativePanels.h"
 #include "content/audio/Sounds.h"
+#include "content/city/CityContent.h"
 #include "content/effects/Effects.h"
 #include "content/flight/FlightContent.h"
 #include "content/hero/HeroTemplates.h"
@@ -26,6 +27,7 @@ void RegisterContent() {
     VQ_Library::NET::NetConfigsSO::RegisterAsset();
     effects::RegisterEffectTemplates();
     hero::RegisterHeroTemplates();
+    city::RegisterCityContent();
     hud::RegisterMissionTemplates();
     hud::SetHudFrameOrder();
     sounds::RegisterSounds();

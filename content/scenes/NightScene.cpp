@@ -6,6 +6,7 @@
 #include "content/ads/GameplayAds.h"
 #include "content/ads/NativePanels.h"
 #include "content/ads/RewardPopups.h"
+#include "content/city/CityContent.h"
 #include "content/effects/Effects.h"
 #include "content/hero/HeroTemplates.h"
 #include "content/hud/GameplayHud.h"
@@ -96,6 +97,8 @@ void BuildNightScene() {
     effects::BuildCitizenPool();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     hud::BuildHud(*hub, *keys);
+    city::BuildCity(*hub);
+    city::BuildGameplayCamera(*hub);
     hud::BuildMissionScreens(*hub);
     loading::BuildLoadingScene();
     ads::BuildGameplayAds(ads::BuildNativeCanvas());
