@@ -12,6 +12,7 @@
 #include "content/hud/GameplayHud.h"
 #include "content/hud/MissionScreens.h"
 #include "content/loading/SceneLoading.h"
+#include "content/missions/MissionTemplates.h"
 #include "content/scenes/Scenes.h"
 #include "core/tween/TweenManager.h"
 #include "devtools/testscreens/TestScreens.h"
@@ -29,6 +30,7 @@ void RegisterContent() {
     hero::RegisterHeroTemplates();
     city::RegisterCityContent();
     hud::RegisterMissionTemplates();
+    missions::RegisterMissionContent();
     hud::SetHudFrameOrder();
     sounds::RegisterSounds();
     loading::RegisterSceneLoading();
