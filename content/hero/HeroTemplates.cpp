@@ -1,5 +1,8 @@
 #include "content/hero/HeroTemplates.h"
 
+#include "content/flight/FlightContent.h"
+#include "content/hero/SpiderAbilities.h"
+
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -111,8 +114,16 @@ std::shared_ptr<AnimatorController> MakeHeroAnimator() {
 }
 
 void RegisterHeroTemplates() {
-    Resources::RegisterTemplate(kSpiderHero, [] { return BuildHero("spiderHero"); });
-    Resources::RegisterTemplate(kIronHero, [] { return BuildHero("ironHero"); });
+    Resources::RegisterTemplate(kSpiderHero, [] {
+        GameObject* hero = BuildHero("spiderHero");
+        AddSpiderAbilities(*hero);
+        return hero;
+    });
+    Resources::RegisterTemplate(kIronHero, [] {
+        GameObject* hero = BuildHero("ironHero");
+        flight::AddIronFlight(*hero, 1 << flight::kObstacleLayer);
+        return hero;
+    });
 }
 
 }  // namespace content::hero
