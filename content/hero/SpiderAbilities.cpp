@@ -76,7 +76,11 @@ void AddSpiderAbilities(GameObject& hero) {
                                Child("RightHand", hero, {0.35f, 1.3f, 0.1f})->transform());
     animator->SetBoneTransform(HumanBone::LeftHand,
                                Child("LeftHand", hero, {-0.35f, 1.3f, 0.1f})->transform());
-    AddRopeStates(*animator->runtimeAnimatorController());
+    // The animator takes a controller's parameters and states when it is given one.
+    std::shared_ptr<AnimatorController> controller = animator->runtimeAnimatorController();
+    AddRopeStates(*controller);
+    animator->runtimeAnimatorController(nullptr);
+    animator->runtimeAnimatorController(controller);
 
     auto* hook = hero.AddComponent<vHookController>();
     hook->springRopeL = Rope("HookRopeL", hero);
