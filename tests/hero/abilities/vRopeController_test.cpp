@@ -79,6 +79,7 @@ TEST_F(RopeTest, TheFlingHeadsForTheRopePointAndEndsASecondLaterOnce) {
     int finished = 0;
     rope->OnFinishAction.AddListener([&] { ++finished; });
     const Vector3 start = hero->transform()->position();
+    const float flungAt = Time::time();
     rope->ThrowRopeEnd();
     const float force = content::hero::kSpiderRopeForce;
     const Vector3 target = point + Vector3::up * cc->colliderHeight();
@@ -95,7 +96,6 @@ TEST_F(RopeTest, TheFlingHeadsForTheRopePointAndEndsASecondLaterOnce) {
     EXPECT_GT(cc->heightReached, 0.1f);
     EXPECT_NEAR(cc->heightReached, hero->transform()->position().y, 0.5f);
 
-    const float flungAt = Time::time();
     ASSERT_TRUE(StepUntilTrue([&] { return finished > 0; }, 120));
     EXPECT_NEAR(Time::time() - flungAt, 1.0f, 0.05f);
     EXPECT_FALSE(rope->isOnMoveAction || rope->isThrowing);
