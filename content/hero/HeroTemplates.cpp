@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/flight/FlightContent.h"
+#include "content/hero/SpiderAbilities.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/fx/ParticleSystem.h"
@@ -138,8 +140,16 @@ std::shared_ptr<AnimatorController> MakeHeroAnimator() {
 }
 
 void RegisterHeroTemplates() {
-    Resources::RegisterTemplate(kSpiderHero, [] { return BuildHero("spiderHero"); });
-    Resources::RegisterTemplate(kIronHero, [] { return BuildHero("ironHero"); });
+    Resources::RegisterTemplate(kSpiderHero, [] {
+        GameObject* hero = BuildHero("spiderHero");
+        AddSpiderAbilities(*hero);
+        return hero;
+    });
+    Resources::RegisterTemplate(kIronHero, [] {
+        GameObject* hero = BuildHero("ironHero");
+        flight::AddIronFlight(*hero, 1 << flight::kObstacleLayer);
+        return hero;
+    });
 }
 
 }  // namespace content::hero
