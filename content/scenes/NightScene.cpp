@@ -14,6 +14,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Resources.h"
 #include "engine/ui/EventSystem.h"
@@ -25,6 +26,7 @@
 #include "world/BreakTime.h"
 #include "world/DoorScripts.h"
 #include "world/GameManager.h"
+#include "world/TriggerHook.h"
 
 namespace content::scenes {
 namespace {
@@ -50,6 +52,22 @@ void BuildWorld() {
     zone->size({1.5f, 2, 1.5f});
     zone->isTrigger(true);
     door->AddComponent<DoorScripts>()->root = car;
+    // Rooftops with a hook point each: the zone's marker is its first child, its stay decides
+    // the hook button.
+    const Vector3 roofs[] = {{-30, 0, 40}, {40, 0, 60}};
+    for (const Vector3& at : roofs) {
+        GameObject* roof = Child("Roof", world->transform());
+        roof->transform()->position(at + Vector3{0, 12, 0});
+        roof->AddComponent<BoxCollider>()->size({16, 24, 16});
+        GameObject* hook = Child("HookZone", roof->transform());
+        hook->transform()->localPosition({0, 13, 0});
+        auto* sphere = hook->AddComponent<SphereCollider>();
+        sphere->radius(25.0f);
+        sphere->isTrigger(true);
+        Child("Marker", hook->transform());
+        auto* zone = hook->AddComponent<TriggerHook>();
+        zone->onStay.AddPersistentListener(zone, "OnStayPlayerTrigger");
+    }
 }
 
 Camera* BuildMainCamera() {

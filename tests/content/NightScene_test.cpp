@@ -9,6 +9,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hero/input/ButtonSpeedUp.h"
@@ -22,6 +23,9 @@
 #include "tests/content/ContentFixture.h"
 #include "world/DoorScripts.h"
 #include "world/GameManager.h"
+#include "world/HudButtons.h"
+#include "world/PopupSetting.h"
+#include "world/TriggerHook.h"
 
 namespace {
 
@@ -110,6 +114,44 @@ TEST_F(NightSceneTest, TheHudButtonsWriteTheirKeys) {
         {"HUD/uiIron/BtFly", Key::FLY},
     };
     for (const auto& c : iron) EXPECT_TRUE(PressWrites(c.path, c.key)) << c.path;
+}
+
+TEST_F(NightSceneTest, TheSettingsPopupTheBusButtonsAndTheRoofZonesAreInPlace) {
+    LoadNight();
+    // The popup's first start applied the defaults and closed it; its button pauses the game.
+    EXPECT_FALSE(InputSimulator::IsShown("HUD/PopupSetting"));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(hub->mainCamera->farClipPlane(), 100.0f);
+    ASSERT_TRUE(InputSimulator::Tap("HUD/BtSetting"));
+    StepFrames(2);
+    EXPECT_TRUE(InputSimulator::IsShown("HUD/PopupSetting"));
+    EXPECT_FLOAT_EQ(Time::timeScale(), PopupSetting::kPauseScale);
+    ASSERT_TRUE(InputSimulator::Tap("HUD/PopupSetting/BtResume"));
+    StepFrames(2);
+    EXPECT_FALSE(InputSimulator::IsShown("HUD/PopupSetting"));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+
+    hub->btHookCar->SetActive(true);
+    hub->btKickCar->SetActive(true);
+    StepFrames(1);
+    EXPECT_TRUE(PressWrites("HUD/BtHookCar", Key::HOOK));
+    EXPECT_TRUE(PressWrites("HUD/BtKickCar", Key::KICK));
+    auto* gauge = hub->btStopCar->GetComponent<StopCarButton>();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_NE(gauge->process.get(), gauge->process1.get());
+    auto* wind = hub->wind->GetComponent<SpeedWind>();
+    ASSERT_NE(wind, nullptr);
+    EXPECT_NE(wind->wind->material(), Graphic::defaultGraphicMaterial());
+    EXPECT_NE(GameObject::Find("HUD/uiSpider/BtRope")->GetComponent<RopeButton>(), nullptr);
+
+    int roofs = 0;
+    for (TriggerHook* zone : Object::FindObjectsOfType<TriggerHook>()) {
+        if (zone->isCar) continue;
+        ++roofs;
+        EXPECT_EQ(zone->transform()->GetChild(0)->name(), "Marker");
+        EXPECT_EQ(zone->onStay.GetPersistentMethodName(0), "OnStayPlayerTrigger");
+    }
+    EXPECT_GE(roofs, 2);
 }
 
 TEST_F(NightSceneTest, HeroTemplatesCarryTheRootAndTheirBindings) {
