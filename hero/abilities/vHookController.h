@@ -1,5 +1,5 @@
 // vHookController: the spider hero's zip to a hook point. For now the entry the hub forwards
-// a hook button press to. Depends on packages/tpc.
+// a hook button press to, and the exit from the hook pose. Depends on packages/tpc.
 #pragma once
 
 #include "engine/runtime/GameObject.h"
@@ -9,4 +9,6 @@ class vHookController : public tpc::TpcBehaviour {
 public:
     // Starts a zip to the hook (isCar: the hook point of the crime bus).
     virtual void OnHookClick(GameObject* hookTarget, bool isCar) {}
+    // Leaves the hook pose (a jump, a rope throw, the takedown, the bus going).
+    void ExitHook() {}
 };

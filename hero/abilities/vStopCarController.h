@@ -7,6 +7,9 @@
 
 class vStopCarController : public tpc::TpcBehaviour {
 public:
+    // A bus is hooked and the kick is awaited.
+    bool isActive = false;
+
     // Takes the bus whose hook point this is, without camera or prompt.
     virtual void SetTargetBus(Transform* hookPoint) {}
     // Ends the takedown (the stop-car gauge is full, or the hub hands the bus over).
