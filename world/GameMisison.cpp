@@ -1,11 +1,16 @@
 #include "world/GameMisison.h"
 
 #include "engine/system/Preferences.h"
+#include "engine/system/ProcessReset.h"
 #include "engine/system/Random.h"
 #include "world/ArrowController.h"
 #include "world/GameManager.h"
 
 Ref<GameMisison> GameMisison::instance;
+
+namespace {
+const ProcessReset::Entry kProcessReset{"GameMisison", [] { GameMisison::instance = nullptr; }};
+}  // namespace
 
 void GameMisison::DefineClass(ClassDefinition<GameMisison>& c) {
     c.Method("StartNewMission", &GameMisison::StartNewMission)

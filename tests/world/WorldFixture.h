@@ -26,6 +26,7 @@
 #include "world/MissionComplete.h"
 #include "world/MissionPanel.h"
 #include "world/SampleMission.h"
+#include "world/UILevelUp.h"
 
 namespace worldtest {
 
