@@ -10,7 +10,6 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Resources.h"
-#include "packages/sound3d/SoundManager3D.h"
 
 namespace content::sounds {
 namespace {
@@ -42,8 +41,6 @@ PlayAudioChannelSO* Sound(const std::string& clip, float seconds, const char* ch
 }  // namespace
 
 void RegisterSounds() {
-    // The 3D sounds played at a place in the world.
-    SoundManager3D::RegisterSound("Explosion", AudioClip::Create("explosion", 1.5f));
     Resources::RegisterAsset<AudioMixer>(kMixerName, [](AudioMixer& mixer) {
         for (const ChannelDef& c : kChannels)
             mixer.ExposeParameter(std::string("V_") + c.name, 0.0f);

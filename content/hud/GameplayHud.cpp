@@ -196,7 +196,7 @@ void SettingsPopup(Transform* canvas) {
     button("BtResume", {-150, -250}, "OnResumeClick");
     button("BtMenu", {150, -250}, "OnMenuClick");
     Ref<GameObject> shown = root->gameObject();
-    Rect("BtSetting", canvas, {860, 300}, {120, 120})
+    Rect("BtSetting", canvas, {-860, 320}, {120, 120})
         ->gameObject()
         ->AddComponent<Button>()
         ->onClick.AddListener([shown] {

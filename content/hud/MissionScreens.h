@@ -19,7 +19,7 @@ constexpr const char* kLevelUp = "MissionHUD/LevelUp";
 constexpr const char* kNewHero = "MissionHUD/NewHero";
 constexpr const char* kGameOver = "MissionHUD/GameOver";
 // The dispatcher's templates.
-constexpr const char* kMissionTemplates[] = {"Missions/Patrol", "Missions/Rooftops"};
+constexpr const char* kMissionTemplates[] = {"Missions/Patrol", "Missions/Rooftops", "CrimeBus"};
 
 // Registers the mission templates.
 void RegisterMissionTemplates();

@@ -6,6 +6,7 @@
 #include "content/ads/GameplayAds.h"
 #include "content/ads/NativePanels.h"
 #include "content/ads/RewardPopups.h"
+#include "content/bus/BusContent.h"
 #include "content/city/CityContent.h"
 #include "content/effects/Effects.h"
 #include "content/hero/HeroTemplates.h"
@@ -116,6 +117,7 @@ void BuildNightScene() {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     hud::BuildHud(*hub, *keys);
     city::BuildCity(*hub);
+    bus::BuildBusRoute(*hub);
     city::BuildGameplayCamera(*hub);
     hud::BuildMissionScreens(*hub);
     loading::BuildLoadingScene();

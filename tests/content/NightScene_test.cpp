@@ -1,6 +1,7 @@
 // The gameplay scene's hub, hero and HUD as the content builds them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/hero/HeroTemplates.h"
@@ -9,6 +10,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,9 +24,12 @@
 #include "packages/joystick/OnScreenJoystick.h"
 #include "packages/tpc/ThirdPersonCamera.h"
 #include "tests/content/ContentFixture.h"
+#include "world/CrimeBus.h"
 #include "world/DoorScripts.h"
 #include "world/GameManager.h"
+#include "world/GameMisison.h"
 #include "world/HudButtons.h"
+#include "world/LookAtPlayer.h"
 #include "world/PopupSetting.h"
 #include "world/TriggerHook.h"
 
@@ -152,6 +158,42 @@ TEST_F(NightSceneTest, TheSettingsPopupTheBusButtonsAndTheRoofZonesAreInPlace) {
         EXPECT_EQ(zone->onStay.GetPersistentMethodName(0), "OnStayPlayerTrigger");
     }
     EXPECT_GE(roofs, 2);
+}
+
+TEST_F(NightSceneTest, TheBusTemplateCarriesItsPartsAndTheSceneItsRoute) {
+    LoadNight();
+    CrimeBusPoint* route = hub->crimeBusPoint;
+    ASSERT_NE(route, nullptr);
+    EXPECT_GE(route->listPoint.size(), 46u);  // the tutorial starts at entry 45
+    for (const Ref<ConnectedPoint>& p : route->listPoint) EXPECT_GE(p->points.size(), 2u);
+    ObjectTemplate* busTemplate = Resources::LoadTemplate("CrimeBus");
+    const auto& missions = hub->gameMission->missionPrefab;
+    EXPECT_TRUE(std::any_of(missions.begin(), missions.end(),
+                            [&](const Ref<ObjectTemplate>& m) { return m.get() == busTemplate; }));
+
+    GameObject* root = Object::Instantiate(busTemplate, Vector3{0, 0, 0}, Quaternion::identity);
+    auto* bus = root->GetComponent<CrimeBus>();
+    ASSERT_NE(bus, nullptr);
+    ASSERT_NE(bus->hook.get(), nullptr);
+    EXPECT_EQ(bus->hook->transform()->parent(), root->transform());
+    EXPECT_TRUE(bus->hook->isCar);
+    EXPECT_GT(bus->hook->GetComponent<SphereCollider>()->radius(), 18.0f);
+    ASSERT_NE(bus->busCam.get(), nullptr);
+    EXPECT_NE(bus->busCam->GetComponent<LookAtPlayer>(), nullptr);
+    EXPECT_NE(bus->webL.get(), nullptr);
+    EXPECT_NE(bus->webR.get(), nullptr);
+    EXPECT_NE(bus->trailView.get(), nullptr);
+    EXPECT_NE(bus->smokeView.get(), nullptr);
+    EXPECT_NE(bus->targetPoint.get(), nullptr);
+    ASSERT_NE(bus->breakDoor.get(), nullptr);
+    EXPECT_NE(bus->breakDoor->GetComponent<Rigidbody>(), nullptr);
+    ASSERT_NE(bus->driver.get(), nullptr);
+    EXPECT_NE(bus->driver->gameObject()->GetComponent<Animator>(), nullptr);
+    EXPECT_EQ(bus->driver->GetChild(0)->name(), "mixamorig:Hips");
+    StepFrames(2);
+    // A mission bus starts at a waypoint and drives.
+    EXPECT_TRUE(bus->isInit);
+    EXPECT_NE(bus->nextPoint.get(), nullptr);
 }
 
 TEST_F(NightSceneTest, HeroTemplatesCarryTheRootAndTheirBindings) {
