@@ -4,12 +4,16 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/fx/LineRenderer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Resources.h"
+#include "hero/abilities/vHookController.h"
+#include "hero/abilities/vStopCarController.h"
+#include "hero/addon/mvSpringRope.h"
 #include "hero/addon/mvThirdPersonController.h"
 #include "hero/vDriveVehicle.h"
 #include "hero/vLandingRoll.h"
@@ -33,6 +37,29 @@ ParticleSystem* JetFlame(const char* name, GameObject* hero, float side) {
     auto* flame = Child(name, hero, {side, 0.1f, -0.1f})->AddComponent<ParticleSystem>();
     flame->main().playOnAwake = false;
     return flame;
+}
+
+// The bus takedown. The spider hero's has his hook zip and two web lines from his hands; the
+// iron hero's (the hub's hand-over) has neither.
+void Takedown(GameObject* hero, bool webs) {
+    auto* takedown = hero->AddComponent<vStopCarController>();
+    if (!webs) return;
+    auto* zip = hero->GetComponent<vHookController>();
+    if (!zip) zip = hero->AddComponent<vHookController>();
+    takedown->hookController = zip;
+    takedown->rightHandTransform = Child("HandR", hero, {0.35f, 1.3f, 0.1f})->transform();
+    takedown->leftHandTransform = Child("HandL", hero, {-0.35f, 1.3f, 0.1f})->transform();
+    for (bool left : {true, false}) {
+        GameObject* line = Child(left ? "WebL" : "WebR", hero);
+        line->AddComponent<LineRenderer>();
+        auto* rope = line->AddComponent<com::torvane::games::mvSpringRope>();
+        rope->SetThrowTransform(left ? takedown->leftHandTransform : takedown->rightHandTransform);
+        (left ? takedown->springRopeL : takedown->springRopeR) = rope;
+        if (!(left ? zip->springRopeL : zip->springRopeR))
+            (left ? zip->springRopeL : zip->springRopeR) = rope;
+    }
+    if (!zip->rightHandTransform) zip->rightHandTransform = takedown->rightHandTransform;
+    if (!zip->leftHandTransform) zip->leftHandTransform = takedown->leftHandTransform;
 }
 
 GameObject* BuildHero(const std::string& name) {
@@ -65,6 +92,7 @@ GameObject* BuildHero(const std::string& name) {
     auto* agent = g->AddComponent<NavMeshAgent>();
     agent->enabled(false);
     g->AddComponent<vDriveVehicle>()->agent = agent;
+    Takedown(g, name == "spiderHero");
     cc->onGrounded.AddPersistentListener(root, "OnEnterGround");
     cc->onExitGround.AddPersistentListener(root, "OnExitGround");
     cc->onDead.AddPersistentListener(root, "OnDead");
@@ -86,6 +114,7 @@ std::shared_ptr<AnimatorController> MakeHeroAnimator() {
     c->AddParameter("WeakAttack", T::Trigger);
     c->AddParameter("StrongAttack", T::Trigger);
     c->AddParameter("OpenCarDoor", T::Trigger);
+    c->AddParameter(vStopCarController::kEndTrigger, T::Trigger);
 
     AnimatorStateMachine* m = c->AddLayer("Base Layer")->stateMachine();
     AnimatorState* free = m->AddState("Free Movement");
@@ -134,6 +163,23 @@ std::shared_ptr<AnimatorController> MakeHeroAnimator() {
         next->hasExitTime = true;
         next->exitTime = 1.0f;
     }
+
+    // The hook zip's throw, standing or in the air: the ropes fly at its event.
+    for (const char* name : {vHookController::kWebLandState, vHookController::kWebAirState}) {
+        AnimatorState* web = m->AddState(name);
+        web->length = 0.6f;
+        web->AddEvent(0.4f, "OnRopeThrow");
+    }
+
+    // The bus takedown: the kick throws the two web lines before the swing, which holds until
+    // the takedown ends.
+    AnimatorState* kick = m->AddState(vStopCarController::kKickState);
+    kick->length = 1.6f;
+    kick->AddEvent(0.72f, "OnSpawnWebL");
+    kick->AddEvent(0.75f, "OnSpawnWebR");
+    AnimatorState* swing = m->AddState(vStopCarController::kSwingState);
+    swing->loop = true;
+    swing->AddTransition(free)->AddCondition(M::If, 0, vStopCarController::kEndTrigger);
     return c;
 }
 
