@@ -176,6 +176,15 @@ TEST_F(TakedownTest, InitOffersTheKickOnABusAndSetTargetBusTakesItQuietly) {
     EXPECT_EQ(takedown->targetBus.get(), bus);
     EXPECT_FALSE(bus->busCam->gameObject()->activeSelf());
     EXPECT_FALSE(hub->btKickCar->activeSelf());
+
+    // The bus gone (the hero off it first): the kick does nothing.
+    hero.root->transform()->SetParent(nullptr);
+    Object::Destroy(bus->gameObject());
+    StepFrames(1);
+    touchkeys::Down(Key::KICK);
+    StepFrames(2);
+    EXPECT_FALSE(takedown->isPlaying());
+    EXPECT_TRUE(GameInput::GetKeyPress(Key::KICK));
 }
 
 TEST_F(TakedownTest, TheKickClearsEveryKeyPausesTheCountdownAndDropsTheArrow) {
