@@ -133,9 +133,16 @@ void AddIronFlight(GameObject& hero, int obstacleLayers) {
         flight->OnFinishAction.AddPersistentListener(root, "OnFinishAction");
     }
     if (auto* animator = hero.GetComponent<Animator>()) {
-        if (const auto& controller = animator->runtimeAnimatorController())
-            if (!controller->layers().empty() && !cc->HasAnimatorParameter("FlyingState"))
-                AddFreeFlyingStates(*controller);
+        std::shared_ptr<AnimatorController> controller = animator->runtimeAnimatorController();
+        bool hasFlight = false;
+        for (const AnimatorControllerParameter& p : animator->parameters())
+            hasFlight |= p.name == "FlyingState";
+        if (controller && !controller->layers().empty() && !hasFlight) {
+            AddFreeFlyingStates(*controller);
+            // The animator takes a controller's parameters and states when it is given one.
+            animator->runtimeAnimatorController(nullptr);
+            animator->runtimeAnimatorController(controller);
+        }
     }
 }
 

@@ -1,10 +1,12 @@
 #include "content/hero/HeroTemplates.h"
 
+#include "content/flight/FlightContent.h"
+#include "content/hero/SpiderAbilities.h"
+
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/fx/LineRenderer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -13,7 +15,6 @@
 #include "engine/runtime/Resources.h"
 #include "hero/abilities/vHookController.h"
 #include "hero/abilities/vStopCarController.h"
-#include "hero/addon/mvSpringRope.h"
 #include "hero/addon/mvThirdPersonController.h"
 #include "hero/vDriveVehicle.h"
 #include "hero/vLandingRoll.h"
@@ -39,27 +40,20 @@ ParticleSystem* JetFlame(const char* name, GameObject* hero, float side) {
     return flame;
 }
 
-// The bus takedown. The spider hero's has his hook zip and two web lines from his hands; the
-// iron hero's (the hub's hand-over) has neither.
-void Takedown(GameObject* hero, bool webs) {
-    auto* takedown = hero->AddComponent<vStopCarController>();
-    if (!webs) return;
-    auto* zip = hero->GetComponent<vHookController>();
-    if (!zip) zip = hero->AddComponent<vHookController>();
+// The bus takedown. The spider hero's uses his hook zip, its two web lines and his hand bones;
+// the iron hero's (the hub's hand-over) has neither.
+void Takedown(GameObject& hero) {
+    auto* takedown = hero.GetComponent<vStopCarController>();
+    if (!takedown) takedown = hero.AddComponent<vStopCarController>();
+    auto* zip = hero.GetComponent<vHookController>();
+    if (!zip) return;
     takedown->hookController = zip;
-    takedown->rightHandTransform = Child("HandR", hero, {0.35f, 1.3f, 0.1f})->transform();
-    takedown->leftHandTransform = Child("HandL", hero, {-0.35f, 1.3f, 0.1f})->transform();
-    for (bool left : {true, false}) {
-        GameObject* line = Child(left ? "WebL" : "WebR", hero);
-        line->AddComponent<LineRenderer>();
-        auto* rope = line->AddComponent<com::torvane::games::mvSpringRope>();
-        rope->SetThrowTransform(left ? takedown->leftHandTransform : takedown->rightHandTransform);
-        (left ? takedown->springRopeL : takedown->springRopeR) = rope;
-        if (!(left ? zip->springRopeL : zip->springRopeR))
-            (left ? zip->springRopeL : zip->springRopeR) = rope;
+    takedown->springRopeL = zip->springRopeL;
+    takedown->springRopeR = zip->springRopeR;
+    if (auto* animator = hero.GetComponent<Animator>()) {
+        takedown->rightHandTransform = animator->GetBoneTransform(HumanBone::RightHand);
+        takedown->leftHandTransform = animator->GetBoneTransform(HumanBone::LeftHand);
     }
-    if (!zip->rightHandTransform) zip->rightHandTransform = takedown->rightHandTransform;
-    if (!zip->leftHandTransform) zip->leftHandTransform = takedown->leftHandTransform;
 }
 
 GameObject* BuildHero(const std::string& name) {
@@ -92,7 +86,6 @@ GameObject* BuildHero(const std::string& name) {
     auto* agent = g->AddComponent<NavMeshAgent>();
     agent->enabled(false);
     g->AddComponent<vDriveVehicle>()->agent = agent;
-    Takedown(g, name == "spiderHero");
     cc->onGrounded.AddPersistentListener(root, "OnEnterGround");
     cc->onExitGround.AddPersistentListener(root, "OnExitGround");
     cc->onDead.AddPersistentListener(root, "OnDead");
@@ -164,13 +157,6 @@ std::shared_ptr<AnimatorController> MakeHeroAnimator() {
         next->exitTime = 1.0f;
     }
 
-    // The hook zip's throw, standing or in the air: the ropes fly at its event.
-    for (const char* name : {vHookController::kWebLandState, vHookController::kWebAirState}) {
-        AnimatorState* web = m->AddState(name);
-        web->length = 0.6f;
-        web->AddEvent(0.4f, "OnRopeThrow");
-    }
-
     // The bus takedown: the kick throws the two web lines before the swing, which holds until
     // the takedown ends.
     AnimatorState* kick = m->AddState(vStopCarController::kKickState);
@@ -184,8 +170,18 @@ std::shared_ptr<AnimatorController> MakeHeroAnimator() {
 }
 
 void RegisterHeroTemplates() {
-    Resources::RegisterTemplate(kSpiderHero, [] { return BuildHero("spiderHero"); });
-    Resources::RegisterTemplate(kIronHero, [] { return BuildHero("ironHero"); });
+    Resources::RegisterTemplate(kSpiderHero, [] {
+        GameObject* hero = BuildHero("spiderHero");
+        AddSpiderAbilities(*hero);
+        Takedown(*hero);
+        return hero;
+    });
+    Resources::RegisterTemplate(kIronHero, [] {
+        GameObject* hero = BuildHero("ironHero");
+        flight::AddIronFlight(*hero, 1 << flight::kObstacleLayer);
+        Takedown(*hero);
+        return hero;
+    });
 }
 
 }  // namespace content::hero
