@@ -32,7 +32,7 @@ public:
     // The follow camera's cancel at the end.
     static constexpr float kFollowCancel = 3.0f;
 
-    tpc::GenericInput inputKick{"F", "X", "X"};
+    tpc::GenericInput inputKick{"F", "Back", "Kick"};
     Ref<vHookController> hookController;
     Ref<Transform> rightHandTransform;
     Ref<Transform> leftHandTransform;
