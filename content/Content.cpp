@@ -13,6 +13,7 @@
 #include "content/hud/GameplayHud.h"
 #include "content/hud/MissionScreens.h"
 #include "content/loading/SceneLoading.h"
+#include "content/missions/MissionTemplates.h"
 #include "content/scenes/Scenes.h"
 #include "core/tween/TweenManager.h"
 #include "devtools/testscreens/TestScreens.h"
@@ -31,6 +32,7 @@ void RegisterContent() {
     city::RegisterCityContent();
     hud::RegisterMissionTemplates();
     bus::RegisterBusTemplate();
+    missions::RegisterMissionContent();
     hud::SetHudFrameOrder();
     sounds::RegisterSounds();
     loading::RegisterSceneLoading();
