@@ -14,6 +14,7 @@
 #include "hero/abilities/vFreeFlyingMelee.h"
 #include "hero/addon/mvThirdPersonController.h"
 #include "hero/addon/mvThirdPersonInput.h"
+#include "hero/input/GameInput.h"
 #include "hero/vPlayerController.h"
 #include "packages/tpc/MeleeManager.h"
 
@@ -155,6 +156,8 @@ void RegisterFlightContent() {
 }
 
 void BuildFlightTestScene() {
+    // The key table the flight reads (FLY, LAND, SPEED, ...).
+    GameObject::Create("GameInput")->AddComponent<GameInput>();
     Box("Ground", {0, -0.5f, 0}, {400, 1, 400});
     // A wall 10 ahead of the start, 20 high, on the obstacle layer.
     Box("Wall", {0, 10, 10.5f}, {20, 20, 1}, kObstacleLayer);

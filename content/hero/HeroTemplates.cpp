@@ -1,10 +1,9 @@
 #include "content/hero/HeroTemplates.h"
 
-#include "content/flight/FlightContent.h"
-#include "content/hero/SpiderAbilities.h"
-
 #include <string>
 
+#include "content/flight/FlightContent.h"
+#include "content/hero/SpiderAbilities.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/fx/ParticleSystem.h"

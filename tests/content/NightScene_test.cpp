@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/hero/HeroTemplates.h"
+#include "content/hero/SpiderAbilities.h"
 #include "content/hud/GameplayHud.h"
 #include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
@@ -15,6 +16,10 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hero/abilities/vFreeFlyingMelee.h"
+#include "hero/abilities/vHookController.h"
+#include "hero/abilities/vRopeController.h"
+#include "hero/abilities/vStopCarController.h"
 #include "hero/input/ButtonSpeedUp.h"
 #include "hero/input/GameInput.h"
 #include "hero/input/PlayerButtonController.h"
@@ -22,6 +27,8 @@
 #include "hero/vLandingRoll.h"
 #include "hero/vPlayerController.h"
 #include "packages/joystick/OnScreenJoystick.h"
+#include "packages/tpc/FreeClimbAction.h"
+#include "packages/tpc/HitDamageParticle.h"
 #include "packages/tpc/ThirdPersonCamera.h"
 #include "tests/content/ContentFixture.h"
 #include "world/CrimeBus.h"
@@ -230,6 +237,50 @@ TEST_F(NightSceneTest, HeroTemplatesCarryTheRootAndTheirBindings) {
         EXPECT_EQ(machine->FindState("Falling")->tag(), "fall");
         Object::Destroy(hero);
     }
+}
+
+TEST_F(NightSceneTest, TheSpiderZipsToARooftopAndTheSceneHoldsTheRopeWorld) {
+    LoadNight();
+    GameObject* hero = hub->player->gameObject();
+    auto* rope = hero->GetComponent<vRopeController>();
+    auto* hook = hero->GetComponent<vHookController>();
+    ASSERT_TRUE(rope && hook && hero->GetComponent<vStopCarController>());
+    EXPECT_EQ(rope->ropeForce, content::hero::kSpiderRopeForce);
+    EXPECT_EQ(rope->hookController.get(), hook);
+    EXPECT_TRUE(rope->springRope && hook->springRopeL && hook->springRopeR);
+    EXPECT_EQ(hero->GetComponent<tpc::FreeClimbAction>()->climbLayer,
+              1 << content::hero::kClimbLayer);
+    EXPECT_NE(hero->GetComponent<tpc::HitDamageParticle>(), nullptr);
+    auto* machine =
+        hero->GetComponent<Animator>()->runtimeAnimatorController()->layers()[0]->stateMachine();
+    for (const char* state : {"_rope", "_swin0", "_swin3", "WebLand", "WebAir"})
+        EXPECT_NE(machine->FindState(state), nullptr) << state;
+    EXPECT_EQ(machine->FindState("WebAir")->tag(), tpc::ThirdPersonMotor::kCustomActionTag);
+    EXPECT_NE(hub->numberPrefab.get(), nullptr);
+    for (const char* path : {"World/RooftopA/HookPoint", "World/RooftopB/HookPoint",
+                             "World/MovingPlatform/HookPoint", "World/ClimbWall", "World/Dummy"})
+        EXPECT_NE(GameObject::Find(path), nullptr) << path;
+    EXPECT_EQ(GameObject::Find("World/ClimbWall")->layer(), content::hero::kClimbLayer);
+    GameObject* iron = Object::Instantiate(Resources::LoadTemplate(content::hero::kIronHero));
+    EXPECT_NE(iron->GetComponent<vFreeFlyingMelee>(), nullptr);
+    Object::Destroy(iron);
+
+    // A press of the hook button on a rooftop point: the web state's event throws, the pull
+    // and the seat follow.
+    ASSERT_TRUE(
+        StepUntilTrue([&] { return hook->IsAvailable() && hub->player->cc->isGrounded; }, 300));
+    hub->btHook->SetActive(true);
+    GameObject* point = GameObject::Find("World/RooftopA/HookPoint");
+    hub->OnHookClick(point);
+    ASSERT_TRUE(StepUntilTrue(
+        [&] { return hook->HookState() == vHookController::HookStateType::Sit; }, 600));
+    EXPECT_LT(Vector3::Distance(hero->transform()->position(), point->transform()->position()),
+              1e-3f);
+    // The moving platform carries its point.
+    GameObject* platform = GameObject::Find("World/MovingPlatform");
+    const Vector3 before = platform->transform()->position();
+    StepFrames(30);
+    EXPECT_GT(Vector3::Distance(platform->transform()->position(), before), 0.5f);
 }
 
 TEST_F(NightSceneTest, TheHudRunsAfterTheHeroInEachFrame) {

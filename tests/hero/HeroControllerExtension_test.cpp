@@ -24,8 +24,8 @@ TEST_F(ExtensionTest, TheWindShowsAboveFifteenOnlyWithAnAvailableHookAndNoTakedo
         float speed;
         bool hookBusy, takedownActive, shown;
     } cases[] = {
-        {16.0f, false, false, true},  {14.0f, false, false, false}, {16.0f, true, false, false},
-        {16.0f, false, true, false},  {20.0f, false, false, true},
+        {16.0f, false, false, true}, {14.0f, false, false, false}, {16.0f, true, false, false},
+        {16.0f, false, true, false}, {20.0f, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.speed);

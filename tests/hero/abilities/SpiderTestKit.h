@@ -48,7 +48,8 @@ protected:
         hub->wind = wind;
         hub->btHook = GameObject::Create("BtHook");
         GameObject* hud = GameObject::Create("uiSpider");
-        hud->AddComponent<PlayerButtonController>()->btExitClimb = GameObject::Create("BtExitClimb");
+        hud->AddComponent<PlayerButtonController>()->btExitClimb =
+            GameObject::Create("BtExitClimb");
         hub->characterUI = hub->uiSpider = hud;
         hub->numberPrefab = Resources::LoadTemplate(content::effects::kDamageNumber);
         hero = Object::Instantiate(Resources::LoadTemplate(content::hero::kSpiderHero), feet,

@@ -68,7 +68,8 @@ TEST_F(HookTest, AZipThrowsPullsAtItsSpeedAndSitsRidingThePoint) {
     EXPECT_EQ(hook->HookState(), Hook::Flying);
     EXPECT_EQ(hook->springRopeL->lineRenderer->positionCount(), 0);
     const float pullStart = Time::time();
-    const float distance = Vector3::Distance(hero->transform()->position(), point->transform()->position());
+    const float distance =
+        Vector3::Distance(hero->transform()->position(), point->transform()->position());
     ASSERT_TRUE(StepUntilTrue([&] { return hook->HookState() == Hook::Sit; }, 600));
     EXPECT_NEAR(Time::time() - pullStart, distance / 20.0f, 0.06f);
     EXPECT_EQ(cc->animator()->GetInteger("HookState"), 2);

@@ -20,10 +20,10 @@ TEST(mvSpring, StepsVelocityThenValue) {
     const struct {
         float strength, damper, target, velocity, value, h, v1, x1;
     } cases[] = {
-        {100, 3, 0, 60, 0, 0.1f, 42, 4.2f},       // the throw's kick, damped
-        {100, 0, 1, 0, 0, 0.1f, 10, 1},           // pulled toward the target
-        {0, 0, 0, 5, 2, 0.5f, 5, 4.5f},           // no force: coasting
-        {100, 3, 0, 0, 0, 0.1f, 0, 0},            // at rest on its target
+        {100, 3, 0, 60, 0, 0.1f, 42, 4.2f},  // the throw's kick, damped
+        {100, 0, 1, 0, 0, 0.1f, 10, 1},      // pulled toward the target
+        {0, 0, 0, 5, 2, 0.5f, 5, 4.5f},      // no force: coasting
+        {100, 3, 0, 0, 0, 0.1f, 0, 0},       // at rest on its target
     };
     for (const auto& c : cases) {
         mvSpring s;

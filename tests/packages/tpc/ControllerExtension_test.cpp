@@ -25,8 +25,8 @@ using namespace tpctest;
 namespace {
 
 const char* Name(ExtensionKey k) {
-    static const char* names[] = {"Jump",       "Crouch",     "Roll",      "WeakAttack", "Skill1",
-                                  "Skill2",     "DrawWeapon", "ExitClimb", "ClimbJump"};
+    static const char* names[] = {"Jump",   "Crouch",     "Roll",      "WeakAttack", "Skill1",
+                                  "Skill2", "DrawWeapon", "ExitClimb", "ClimbJump"};
     return names[static_cast<int>(k)];
 }
 
