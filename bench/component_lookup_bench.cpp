@@ -1,5 +1,6 @@
 // GetComponent on an object with eight components besides its Transform: the first added,
-// the last added, one it does not have, and a base class that the last one derives from.
+// the last added, one it does not have, and a base class that the last one derives from; then
+// each of the eight in turn, more types than an object remembers answers for.
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
@@ -38,5 +39,22 @@ BENCHMARK(BM_GetComponent<Part<0>>)->Name("BM_GetComponent/hit_first");
 BENCHMARK(BM_GetComponent<MoreSpecial>)->Name("BM_GetComponent/hit_last");
 BENCHMARK(BM_GetComponent<Absent>)->Name("BM_GetComponent/miss");
 BENCHMARK(BM_GetComponent<Special>)->Name("BM_GetComponent/base_of_last");
+
+void BM_GetComponentEachOfEight(benchmark::State& state) {
+    GameObject* g = Build();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(g->GetComponent<Part<0>>());
+        benchmark::DoNotOptimize(g->GetComponent<Part<1>>());
+        benchmark::DoNotOptimize(g->GetComponent<Part<2>>());
+        benchmark::DoNotOptimize(g->GetComponent<Part<3>>());
+        benchmark::DoNotOptimize(g->GetComponent<Part<4>>());
+        benchmark::DoNotOptimize(g->GetComponent<Part<5>>());
+        benchmark::DoNotOptimize(g->GetComponent<Part<6>>());
+        benchmark::DoNotOptimize(g->GetComponent<MoreSpecial>());
+    }
+    state.SetItemsProcessed(state.iterations() * 8);
+    Engine::Shutdown();
+}
+BENCHMARK(BM_GetComponentEachOfEight);
 
 }  // namespace
