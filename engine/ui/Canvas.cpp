@@ -160,5 +160,5 @@ void Canvas::ForceUpdateCanvases() {
     for (GridLayoutGroup* grid : GridLayoutGroup::EnabledGrids()) {
         if (grid->isActiveAndEnabled()) grid->SetLayoutHorizontal();
     }
-    for (Canvas* c : roots) c->rectTransform()->SyncHierarchy();
+    RectTransform::SyncChanged(roots);
 }

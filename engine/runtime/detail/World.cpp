@@ -148,6 +148,7 @@ Component* World::Attach(GameObject& owner, std::unique_ptr<Component> c, const 
     if (auto* t = dynamic_cast<Transform*>(raw)) owner.transform_ = t;
     owner.components_.push_back(std::move(c));
     owner.ComponentsChanged();
+    raw->AttachedToObject();
     if (dynamic_cast<Transform*>(raw)) return raw;
     if (owner.dying_) return raw;
     if (deferDepth > 0) {
