@@ -12,6 +12,7 @@
 #include "engine/system/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "tests/engine/ui/UiTestKit.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -114,6 +115,43 @@ TEST_F(RectTransformTest, MovingTheTransformDirectlyMovesTheAnchoredPosition) {
     EXPECT_EQ(rt->transform()->localPosition(), Vector3(0, 0, 3));
 }
 
+TEST_F(RectTransformTest, ReparentingKeepingTheWorldPoseKeepsItWhenTheLocalValuesComeOutTheSame) {
+    // Both parents sit at the origin: the child's local position does not change.
+    RectTransform* other = RectTransform::Create("Other");
+    other->sizeDelta({100, 100});
+    RectTransform* rt = RectTransform::Create("Child", parent->transform());
+    rt->anchorMin({0, 0});
+    rt->anchorMax({0, 0});
+    rt->anchoredPosition({10, 10});
+    ASSERT_EQ(rt->position(), Vector3(-190, -90, 0));
+    rt->transform()->SetParent(other->transform(), true);
+    EXPECT_EQ(rt->position(), Vector3(-190, -90, 0));
+    EXPECT_EQ(rt->anchoredPosition(), Vector2(-140, -40));
+}
+
+TEST_F(RectTransformTest, ARectangleAddedToOrRemovedFromTheParentRelaysItsChildren) {
+    Canvas* canvas = uitest::MakeCanvas();
+    GameObject* holder = GameObject::Create("Holder");  // no rectangle of its own yet
+    RectTransform* inner = RectTransform::Create("Inner", holder->transform());
+    inner->anchorMin({0, 0});
+    inner->anchorMax({1, 1});
+    inner->pivot({0, 0});
+    inner->sizeDelta({0, 0});
+    holder->transform()->SetParent(canvas->transform(), false);
+    EXPECT_EQ(inner->rect().size(), Vector2(0, 0));
+
+    RectTransform* added = RectTransform::Ensure(holder);  // 100 x 100 by default
+    EXPECT_EQ(inner->rect().size(), Vector2(100, 100));
+    StepFrames(1);
+    EXPECT_EQ(inner->transform()->localPosition(), Vector3(-50, -50, 0)) << "the canvas update";
+
+    Object::Destroy(added);
+    StepFrames(1);
+    EXPECT_EQ(inner->rect().size(), Vector2(0, 0));
+    EXPECT_EQ(inner->anchoredPosition(), Vector2(0, 0));
+    EXPECT_EQ(inner->transform()->localPosition(), Vector3(0, 0, 0));
+}
+
 TEST_F(RectTransformTest, OffsetsAndSizeWithCurrentAnchorsResizeAroundTheAnchors) {
     RectTransform* rt = RectTransform::Create("Child", parent->transform());
     rt->anchorMin({0, 0});
@@ -197,13 +235,26 @@ protected:
                   Text(expected.bottomLeft, expected.topRight))
             << rt->name();
     }
+    // The Transform itself, read without asking the rectangle (which would bring it in step
+    // first): its pivot must be where the canvas update left it.
+    static void ExpectTransformAtPivot(const RectTransform* rt, const Corners& expected) {
+        Vector2 at = expected.bottomLeft + (expected.topRight - expected.bottomLeft) * rt->pivot();
+        Vector3 p = rt->transform()->position();
+        EXPECT_EQ(fmt::format("({}, {})", p.x, p.y), fmt::format("({}, {})", at.x, at.y))
+            << rt->name();
+    }
+
+    void Play(bool readAtOnce);
 
     RectTransform* canvas = nullptr;
     CanvasScaler* scaler = nullptr;
     RectTransform *panel = nullptr, *item = nullptr, *fill = nullptr, *badge = nullptr;
 };
 
-TEST_F(LayoutChangesTest, EveryRectangleFollowsEachChangeAtOnceAndOnTheNextFrame) {
+// Plays the steps. Read at once, the rectangles answer right after each change (and again on
+// the next frame); else only the Transforms are read on the next frame, which shows what the
+// canvas update laid out by itself.
+void LayoutChangesTest::Play(bool readAtOnce) {
     struct Step {
         const char* name;
         std::function<void()> change;
@@ -264,20 +315,52 @@ TEST_F(LayoutChangesTest, EveryRectangleFollowsEachChangeAtOnceAndOnTheNextFrame
          {{240, 140}, {1040, 580}},
          {{140, 360}, {1340, 560}},
          {{940, 480}, {1040, 580}}},
+        // The move above is the item's anchored position now: the new parent keeps it.
+        {"item moved to the canvas again keeping its local values",
+         [&] { item->transform()->SetParent(canvas->transform(), false); },
+         {{240, 140}, {1040, 580}},
+         {{-100, 500}, {1580, 700}},
+         {{940, 480}, {1040, 580}}},
+        {"item moved back into the panel while the canvas was off",
+         [&] {
+             auto* c = canvas->gameObject()->GetComponent<Canvas>();
+             c->enabled(false);
+             StepFrames(1);
+             item->transform()->SetParent(panel->transform(), false);
+             StepFrames(1);
+             c->enabled(true);
+         },
+         {{240, 140}, {1040, 580}},
+         {{140, 360}, {1340, 560}},
+         {{940, 480}, {1040, 580}}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        step.change();
-        for (const char* when : {"at once", "on the next frame"}) {
+        auto readCorners = [&](const char* when) {
             SCOPED_TRACE(when);
             ExpectCorners(panel, step.panel);
             ExpectCorners(item, step.item);
             ExpectCorners(fill, step.item);
             ExpectCorners(badge, step.badge);
-            StepFrames(1);
-        }
+        };
+        step.change();
+        if (readAtOnce) readCorners("at once");
+        StepFrames(1);
+        ExpectTransformAtPivot(panel, step.panel);
+        ExpectTransformAtPivot(item, step.item);
+        ExpectTransformAtPivot(fill, step.item);
+        ExpectTransformAtPivot(badge, step.badge);
+        if (readAtOnce) readCorners("on the next frame");
     }
     EXPECT_EQ(item->anchoredPosition(), Vector2(-50, -10)) << "read back from the Transform";
+}
+
+TEST_F(LayoutChangesTest, EveryRectangleFollowsEachChangeAtOnceAndOnTheNextFrame) {
+    Play(true);
+}
+
+TEST_F(LayoutChangesTest, TheCanvasUpdateLaysOutEachChangeByItself) {
+    Play(false);
 }
 
 }  // namespace
