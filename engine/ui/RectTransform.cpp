@@ -37,7 +37,7 @@ RectTransform* RectTransform::Create(std::string name, Transform* parent) {
 
 RectTransform* RectTransform::Ensure(GameObject* object) {
     if (!object) return nullptr;
-    if (auto* rt = object->GetComponent<RectTransform>()) return rt;
+    if (RectTransform* rt = Of(object->transform())) return rt;  // its first rectangle
     return object->AddComponent<RectTransform>();
 }
 
