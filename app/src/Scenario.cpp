@@ -31,6 +31,8 @@ const char* ActionKey(StepAction action) {
             return "background";
         case StepAction::WaitFor:
             return "wait_for";
+        case StepAction::TapShown:
+            return "tap_shown";
         case StepAction::Expect:
             return "expect";
         case StepAction::Quit:
@@ -39,9 +41,10 @@ const char* ActionKey(StepAction action) {
     return "?";
 }
 
-constexpr StepAction kActions[] = {StepAction::Tap,    StepAction::Press,      StepAction::Hold,
-                                   StepAction::Drag,   StepAction::Background, StepAction::WaitFor,
-                                   StepAction::Expect, StepAction::Quit};
+constexpr StepAction kActions[] = {
+    StepAction::Tap,      StepAction::Press,      StepAction::Hold,
+    StepAction::Drag,     StepAction::Background, StepAction::WaitFor,
+    StepAction::TapShown, StepAction::Expect,     StepAction::Quit};
 
 // Keys each action accepts besides its own key and "at"/"after".
 std::set<std::string> ExtraKeys(StepAction action) {
@@ -52,6 +55,8 @@ std::set<std::string> ExtraKeys(StepAction action) {
             return {"delta", "for"};
         case StepAction::WaitFor:
             return {"timeout"};
+        case StepAction::TapShown:
+            return {"until", "timeout"};
         default:
             return {};
     }
@@ -102,15 +107,29 @@ std::optional<ConditionKind> KindByName(const std::string& name) {
     return std::nullopt;
 }
 
-Condition WaitCondition(const json& value) {
-    std::string text = Text(value, "wait_for");
+Condition WaitCondition(const json& value, const std::string& key) {
+    std::string text = Text(value, key);
     auto colon = text.find(':');
     auto kind = colon == std::string::npos ? std::nullopt : KindByName(text.substr(0, colon));
     if (!kind)
         throw StepError{fmt::format(
-            "\"wait_for\" must be \"scene:NAME\", \"active:PATH\" or \"event:NAME\", not \"{}\"",
+            "\"{}\" must be \"scene:NAME\", \"active:PATH\" or \"event:NAME\", not \"{}\"", key,
             text)};
-    return ParseCondition(*kind, text.substr(colon + 1), "wait_for");
+    return ParseCondition(*kind, text.substr(colon + 1), key);
+}
+
+// One text, or a non-empty array of them.
+std::vector<json> OneOrMore(const json& value, const std::string& key) {
+    if (!value.is_array()) return {value};
+    if (value.empty()) throw StepError{fmt::format("\"{}\" must not be an empty list", key)};
+    return std::vector<json>(value.begin(), value.end());
+}
+
+// "scene:NAME", or a list of such texts of which any one will do.
+std::vector<Condition> AnyOf(const json& value, const std::string& key) {
+    std::vector<Condition> conditions;
+    for (const json& item : OneOrMore(value, key)) conditions.push_back(WaitCondition(item, key));
+    return conditions;
 }
 
 Condition ExpectCondition(const json& value) {
@@ -139,7 +158,8 @@ ScenarioStep ParseStep(const json& object) {
     }
     if (!action)
         throw StepError{
-            "has no action (tap, press, hold, drag, background, wait_for, expect or quit)"};
+            "has no action (tap, press, hold, drag, background, wait_for, tap_shown, expect or "
+            "quit)"};
     step.action = *action;
 
     std::set<std::string> allowed = ExtraKeys(step.action);
@@ -190,7 +210,16 @@ ScenarioStep ParseStep(const json& object) {
             step.seconds = Seconds(value, "background", false);
             break;
         case StepAction::WaitFor:
-            step.condition = WaitCondition(value);
+            step.anyOf = AnyOf(value, "wait_for");
+            if (object.contains("timeout"))
+                step.timeout = Seconds(object["timeout"], "timeout", false);
+            break;
+        case StepAction::TapShown:
+            for (const json& item : OneOrMore(value, "tap_shown"))
+                step.taps.push_back(Path(item, "tap_shown"));
+            if (!object.contains("until"))
+                throw StepError{"a tap_shown needs \"until\" (what ends it, like \"scene:NAME\")"};
+            step.anyOf = AnyOf(object["until"], "until");
             if (object.contains("timeout"))
                 step.timeout = Seconds(object["timeout"], "timeout", false);
             break;
@@ -219,6 +248,12 @@ std::string Condition::Describe() const {
     return fmt::format("{}:{}", name, target);
 }
 
+std::string DescribeAnyOf(const std::vector<Condition>& conditions) {
+    std::vector<std::string> texts;
+    for (const Condition& condition : conditions) texts.push_back(condition.Describe());
+    return fmt::format("{}", fmt::join(texts, " or "));
+}
+
 std::string ScenarioStep::Describe() const {
     std::string what;
     switch (action) {
@@ -238,7 +273,12 @@ std::string ScenarioStep::Describe() const {
             what = fmt::format("background for {} s", seconds);
             break;
         case StepAction::WaitFor:
-            what = "wait_for " + condition.Describe();
+            what = "wait_for " + DescribeAnyOf(anyOf);
+            break;
+        case StepAction::TapShown:
+            what = taps.size() == 1 ? "tap_shown " + taps.front()
+                                    : fmt::format("tap_shown {} paths", taps.size());
+            what += " until " + DescribeAnyOf(anyOf);
             break;
         case StepAction::Expect:
             what = "expect " + condition.Describe();

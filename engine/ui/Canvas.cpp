@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/system/ProcessReset.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -171,3 +172,7 @@ void Canvas::ForceUpdateCanvases() {
     }
     RectTransform::SyncChanged(roots);
 }
+
+namespace {
+const ProcessReset::Entry kProcessReset{"SortingLayer", [] { Layers() = {"Default"}; }};
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
+#include "engine/system/ProcessReset.h"
 #include "engine/ui/Canvas.h"
 
 namespace {
@@ -23,6 +24,9 @@ std::vector<Ref<Canvas>>& LastRoots() {
 }
 
 unsigned g_updateMark = 0;
+
+// The pending list needs none: every rectangle leaves it when destroyed.
+const ProcessReset::Entry kProcessReset{"RectTransform", [] { LastRoots().clear(); }};
 
 }  // namespace
 

@@ -31,17 +31,42 @@ TEST(Scenario, ParsesEveryStepKind) {
     EXPECT_EQ(steps[3].deltaY, -10);
     EXPECT_EQ(steps[3].seconds, 0.3);
     EXPECT_EQ(steps[4].seconds, 5);
-    EXPECT_EQ(steps[5].condition.kind, ConditionKind::Scene);
-    EXPECT_EQ(steps[5].condition.target, "scene_night");
+    EXPECT_EQ(steps[5].anyOf[0].kind, ConditionKind::Scene);
+    EXPECT_EQ(steps[5].anyOf[0].target, "scene_night");
     EXPECT_EQ(*steps[5].timeout, 10);
     EXPECT_EQ(*steps[6].after, 1);
     EXPECT_FALSE(steps[6].at);
-    EXPECT_EQ(steps[6].condition.kind, ConditionKind::Active);
-    EXPECT_EQ(steps[7].condition.kind, ConditionKind::Event);
+    EXPECT_EQ(steps[6].anyOf[0].kind, ConditionKind::Active);
+    EXPECT_EQ(steps[7].anyOf[0].kind, ConditionKind::Event);
     EXPECT_EQ(steps[8].condition.target, "fn_loading_start");
     EXPECT_EQ(steps[9].action, StepAction::Quit);
     EXPECT_EQ(steps[9].number, 10);
     EXPECT_EQ(steps[5].Describe(), "step 6 (wait_for scene:scene_night)");
+}
+
+TEST(Scenario, WaitsAndTapShownTakeListsOfConditionsAndPaths) {
+    auto parse = ParseScenario(R"([
+        {"at": 0, "wait_for": ["scene:scene_menu", "event:fn_policy_show"]},
+        {"after": 0, "tap_shown": ["Canvas/Steps/*/Policy", "Canvas/Title/TapToStart"],
+         "until": ["scene:scene_night", "active:Canvas/*/Hud"], "timeout": 90},
+        {"after": 0, "tap_shown": "Canvas/Ok", "until": "event:done"}
+    ])",
+                               "s.json");
+    ASSERT_TRUE(parse.scenario) << parse.error;
+    const auto& steps = parse.scenario->steps;
+    ASSERT_EQ(steps.size(), 3u);
+    ASSERT_EQ(steps[0].anyOf.size(), 2u);
+    EXPECT_EQ(steps[0].anyOf[1].kind, ConditionKind::Event);
+    EXPECT_EQ(steps[0].Describe(), "step 1 (wait_for scene:scene_menu or event:fn_policy_show)");
+    EXPECT_EQ(steps[1].action, StepAction::TapShown);
+    EXPECT_EQ(steps[1].taps,
+              (std::vector<std::string>{"Canvas/Steps/*/Policy", "Canvas/Title/TapToStart"}));
+    EXPECT_EQ(steps[1].anyOf[1].target, "Canvas/*/Hud");
+    EXPECT_EQ(*steps[1].timeout, 90);
+    EXPECT_EQ(steps[1].Describe(),
+              "step 2 (tap_shown 2 paths until scene:scene_night or active:Canvas/*/Hud)");
+    EXPECT_EQ(steps[2].Describe(), "step 3 (tap_shown Canvas/Ok until event:done)");
+    EXPECT_FALSE(steps[2].timeout);
 }
 
 TEST(Scenario, EmptyArrayIsAScenarioWithoutSteps) {
@@ -94,6 +119,18 @@ TEST(Scenario, RejectsBadInputWithOneLineNamingTheStep) {
         {R"([{"at": 1, "expect": {"event": 3}}])", "\"expect.event\" must be a non-empty text"},
         {R"([{"at": 1, "quit": false}])", "\"quit\" must be true"},
         {R"([{"at": 1, "tap": "A"}, {"after": 1, "tap": "B", "x": 1}])", "step 2: unknown key"},
+        {R"([{"at": 1, "wait_for": []}])", "\"wait_for\" must not be an empty list"},
+        {R"([{"at": 1, "wait_for": ["scene:a", "level:2"]}])",
+         "\"wait_for\" must be \"scene:NAME\""},
+        {R"([{"at": 1, "tap_shown": "A"}])", "a tap_shown needs \"until\""},
+        {R"([{"at": 1, "tap_shown": [], "until": "scene:a"}])",
+         "\"tap_shown\" must not be an empty"},
+        {R"([{"at": 1, "tap_shown": ["A", 3], "until": "scene:a"}])",
+         "\"tap_shown\" must be a non-empty text"},
+        {R"([{"at": 1, "tap_shown": ["A//B"], "until": "scene:a"}])", "is not a hierarchy path"},
+        {R"([{"at": 1, "tap_shown": "A", "until": "menu"}])", "\"until\" must be \"scene:NAME\""},
+        {R"([{"at": 1, "tap_shown": "A", "until": "scene:a", "for": 1}])",
+         "unknown key \"for\" for a tap_shown step"},
     };
     for (const BadCase& c : cases) {
         auto parse = ParseScenario(c.text, "s.json");

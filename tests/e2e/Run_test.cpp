@@ -39,7 +39,7 @@ TEST(Run, DefaultScenarioPlaysAFirstRunToTheGameplayScene) {
     EXPECT_NE(run.out.find("scenes visited  scene_loading, scene_menu, scene_night"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("step 16 (tap Canvas/Title/TapToStart) at "), std::string::npos);
+    EXPECT_NE(run.out.find("step 1: tap Canvas/Title/TapToStart at "), std::string::npos);
 
     auto trace = herocity.ReadTrace((herocity.Dir() / "trace.jsonl").string());
     ASSERT_FALSE(trace.empty());
@@ -125,7 +125,7 @@ TEST(Run, FailedStepsEndWithExitCodeOneNamingTheStep) {
          "limit of 2 s was reached"},
         {R"([{"at": 0.5, "press": "FLY"}])",
          {},
-         "herocity: s.json: step 1 (press FLY): touch keys are not available: this build has no "
+         "herocity: s.json: step 1 (press FLY): touch keys are not available: the scene has no "
          "touch key table"},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,3 @@
+#include "world/GameMisison.h"
+
+Ref<GameMisison> GameMisison::instance;
