@@ -115,21 +115,20 @@ void RectTransform::Unpend() const {
     pendingIndex_ = -1;
 }
 
+const RectTransform* RectTransform::LaidOutParent() const {
+    Transform* p = transform()->parent();
+    return p ? Of(p) : nullptr;
+}
+
 bool RectTransform::UnderMarkedRoot(unsigned mark) const {
-    for (const RectTransform* n = this; n;) {
+    for (const RectTransform* n = this; n; n = n->LaidOutParent())
         if (n->rootMark_ == mark) return true;
-        Transform* p = n->transform()->parent();
-        n = p ? Of(p) : nullptr;
-    }
     return false;
 }
 
 bool RectTransform::LaidOutIn(const RectTransform* ancestor) const {
-    for (const RectTransform* n = this; n;) {
+    for (const RectTransform* n = this; n; n = n->LaidOutParent())
         if (n == ancestor) return true;
-        Transform* p = n->transform()->parent();
-        n = p ? Of(p) : nullptr;
-    }
     return false;
 }
 
@@ -177,10 +176,8 @@ void RectTransform::SyncChanged(const std::vector<Canvas*>& roots) {
 }
 
 Rect RectTransform::ParentRect() const {
-    if (Transform* p = transform()->parent()) {
-        if (RectTransform* prt = Of(p)) return prt->rect();
-    }
-    return {};
+    const RectTransform* parent = LaidOutParent();
+    return parent ? parent->rect() : Rect{};
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {

@@ -112,6 +112,8 @@ private:
     void ChildrenReparented() const;
     void MarkPending(std::uint8_t bits) const;
     void Unpend() const;
+    // The parent's rectangle this one is laid out in, or none.
+    const RectTransform* LaidOutParent() const;
     // Laid out below a rectangle that carries `mark` (itself included).
     bool UnderMarkedRoot(unsigned mark) const;
     // `ancestor` is this one or one it is laid out in.
