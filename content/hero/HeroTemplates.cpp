@@ -5,11 +5,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Resources.h"
 #include "hero/addon/mvThirdPersonController.h"
+#include "hero/vDriveVehicle.h"
 #include "hero/vLandingRoll.h"
 #include "hero/vPlayerController.h"
 #include "packages/tpc/MeleeCombatInput.h"
@@ -59,6 +61,10 @@ GameObject* BuildHero(const std::string& name) {
     root->jetFlame = JetFlame("JetFlame", g, -0.15f);
     root->jetFlame1 = JetFlame("JetFlame1", g, 0.15f);
     g->AddComponent<vLandingRoll>();
+    // The car entry's walk to the door; the agent runs only during that walk.
+    auto* agent = g->AddComponent<NavMeshAgent>();
+    agent->enabled(false);
+    g->AddComponent<vDriveVehicle>()->agent = agent;
     cc->onGrounded.AddPersistentListener(root, "OnEnterGround");
     cc->onExitGround.AddPersistentListener(root, "OnExitGround");
     cc->onDead.AddPersistentListener(root, "OnDead");
@@ -79,6 +85,7 @@ std::shared_ptr<AnimatorController> MakeHeroAnimator() {
     c->AddParameter("AttackID", T::Int);
     c->AddParameter("WeakAttack", T::Trigger);
     c->AddParameter("StrongAttack", T::Trigger);
+    c->AddParameter("OpenCarDoor", T::Trigger);
 
     AnimatorStateMachine* m = c->AddLayer("Base Layer")->stateMachine();
     AnimatorState* free = m->AddState("Free Movement");
@@ -107,6 +114,26 @@ std::shared_ptr<AnimatorController> MakeHeroAnimator() {
         end->exitTime = 1.0f;
     }
     fall->AddTransition(free)->AddCondition(M::If, 0, "IsGrounded");
+
+    // The car entry: the walk to the door, then the door opens, the hero gets in and the door
+    // closes; the hero stays seated.
+    AnimatorState* carWalk = m->AddState("CarWalk");
+    carWalk->loop = true;
+    AnimatorState* openDoor = m->AddState("OpenDoor");
+    openDoor->length = 1.5f;
+    openDoor->AddEvent(0.1f, "OnStartOpenDoor");
+    openDoor->AddEvent(0.5f, "OnStartGetInCar");
+    AnimatorState* closeDoor = m->AddState("CloseCarDoor");
+    closeDoor->length = 0.8f;
+    closeDoor->AddEvent(0.2f, "OnStartCloseDoor");
+    AnimatorState* seated = m->AddState("InCar");
+    seated->loop = true;
+    carWalk->AddTransition(openDoor)->AddCondition(M::If, 0, "OpenCarDoor");
+    for (auto [from, to] : {std::pair{openDoor, closeDoor}, std::pair{closeDoor, seated}}) {
+        auto* next = from->AddTransition(to);
+        next->hasExitTime = true;
+        next->exitTime = 1.0f;
+    }
     return c;
 }
 

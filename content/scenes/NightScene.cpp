@@ -1,14 +1,16 @@
 // The gameplay scene "scene_night": the ground and a car of the city under "World", the main
-// camera, the key table, the hub with its references, the first hero, the HUD, the effect pool
-// "Citizen" the hero, the hub and the city spawn their effects from, the scene's LoadingScene,
-// the native-ad canvas and camera with the native slots and the natives after an interstitial,
-// the break interstitial's warning and the reward popups.
+// camera, the key table, the hub with its references, the first hero, the HUD, the missions and
+// screens, the effect pool "Citizen" the hero, the hub and the city spawn their effects from, the
+// scene's LoadingScene, the native-ad canvas and camera with the native slots and the natives
+// after an interstitial, the break interstitial's warning and the reward popups.
 #include "content/ads/GameplayAds.h"
 #include "content/ads/NativePanels.h"
 #include "content/ads/RewardPopups.h"
+#include "content/city/CityContent.h"
 #include "content/effects/Effects.h"
 #include "content/hero/HeroTemplates.h"
 #include "content/hud/GameplayHud.h"
+#include "content/hud/MissionScreens.h"
 #include "content/loading/SceneLoading.h"
 #include "content/scenes/Scenes.h"
 #include "engine/anim/Animator.h"
@@ -95,6 +97,9 @@ void BuildNightScene() {
     effects::BuildCitizenPool();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     hud::BuildHud(*hub, *keys);
+    city::BuildCity(*hub);
+    city::BuildGameplayCamera(*hub);
+    hud::BuildMissionScreens(*hub);
     loading::BuildLoadingScene();
     ads::BuildGameplayAds(ads::BuildNativeCanvas());
     ads::BuildRewardPopups();
