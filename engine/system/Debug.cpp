@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/system/ProcessReset.h"
 #include "engine/system/Trace.h"
 
 namespace {
@@ -204,3 +205,7 @@ void Debug::Reset() {
     s.captured.clear();
     s.listeners.clear();
 }
+
+namespace {
+const ProcessReset::Entry kProcessReset{"Debug", Debug::Reset};
+}  // namespace

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 #include "engine/system/SystemClock.h"
 
 namespace {
@@ -141,3 +142,7 @@ void Trace::Reset() {
     s.frame = 0;
     UpdateAnySink(s);
 }
+
+namespace {
+const ProcessReset::Entry kProcessReset{"Trace", Trace::Reset};
+}  // namespace

@@ -27,6 +27,10 @@ struct MovementSpeed {
 
 class ThirdPersonMotor : public Character {
 public:
+    // An animator state with this tag (base layer) holds other abilities off: customAction is
+    // set when such a state begins and cleared when it ends.
+    static constexpr const char* kCustomActionTag = "CustomAction";
+
     // --- flags
     bool isGrounded = false;
     bool isJumping = false;
@@ -49,6 +53,8 @@ public:
     bool canRollAgain = false;      // a new roll may start while one runs
     bool lockSetMoveSpeed = false;  // moveSpeed is left as an ability set it
     bool useSnapToGround = true;    // grounded characters are pulled onto the ground below
+    bool lockCapsuleShape =
+        false;  // the capsule's height and centre are left as an ability set them
 
     // --- ground and gravity
     LayerMask groundLayer = 1;
@@ -100,6 +106,8 @@ public:
     Animator* animator() const { return animator_; }
     float colliderRadius() const { return colliderRadius_; }
     float colliderHeight() const { return colliderHeight_; }
+    // The capsule's centre as the character was built (crouching and abilities change it).
+    Vector3 colliderCenter() const { return colliderCenter_; }
 
     // Takes the rigid body, capsule and animator of the object and their starting values.
     // Runs once (later calls return at once); Start calls it.
@@ -107,9 +115,10 @@ public:
     void Start() override;
     void FixedUpdate() override;
 
-    // Physics step, in this order: UpdateMotor (CheckGround, StaminaRecovery,
-    // ControlCapsuleHeight, ApplyExtraGravity, ControlJumpBehaviour, ApplyAirMovement), then
-    // ControlLocomotion, ControlRotation, and the animator layer's UpdateAnimator.
+    // Physics step, in this order: the custom-action state check, UpdateMotor (CheckGround,
+    // StaminaRecovery, ControlCapsuleHeight, ApplyExtraGravity, ControlJumpBehaviour,
+    // ApplyAirMovement), then ControlLocomotion, ControlRotation, and the animator layer's
+    // UpdateAnimator.
     virtual void UpdateMotor();
     virtual void CheckGround();
     virtual void StaminaRecovery();
@@ -151,6 +160,9 @@ public:
 protected:
     void Die() override;
     void SetGrounded(bool value);
+    // customAction follows the base layer's current state while it carries kCustomActionTag;
+    // the trigger and ladder actions' own setting is left alone.
+    void TrackCustomActionState();
 
     Ref<Rigidbody> rigidBody_;
     Ref<CapsuleCollider> capsule_;
@@ -161,6 +173,7 @@ protected:
     Vector3 colliderCenter_;
     float jumpCounter_ = 0.0f;
     float rollCounter_ = 0.0f;
+    int customActionState_ = 0;  // the tagged state that set customAction, 0 for none
 };
 
 }  // namespace tpc
