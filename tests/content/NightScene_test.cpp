@@ -36,8 +36,19 @@ protected:
         hub = GameManager::Instance;
         ASSERT_NE(hub, nullptr);
     }
+    // The hero's key readers (its input and abilities; not the controller) switched off or on,
+    // so that a press stays in the table for the test to read.
+    void HoldHeroReaders(bool hold) {
+        for (auto* part : hub->player->gameObject()->GetComponents<tpc::TpcBehaviour>())
+            if (!dynamic_cast<tpc::ThirdPersonMotor*>(part)) part->enabled(!hold);
+    }
     // Holds the button for a frame; the key it wrote, read held.
     bool PressWrites(const std::string& path, Key key) {
+        HoldHeroReaders(true);
+        struct Resume {
+            NightSceneTest* test;
+            ~Resume() { test->HoldHeroReaders(false); }
+        } resume{this};
         std::string error;
         EXPECT_TRUE(InputSimulator::PointerDown(path, &error)) << path << ": " << error;
         StepFrames(1);
