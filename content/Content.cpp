@@ -5,10 +5,11 @@
 #include "content/addon/AddonTestScene.h"
 #include "content/ads/NativePanels.h"
 #include "content/audio/Sounds.h"
+#include "content/combat/CombatContent.h"
 #include "content/effects/Effects.h"
+#include "content/flight/FlightContent.h"
 #include "content/hero/HeroTemplates.h"
 #include "content/hud/GameplayHud.h"
-#include "content/flight/FlightContent.h"
 #include "content/loading/SceneLoading.h"
 #include "content/scenes/Scenes.h"
 #include "core/tween/TweenManager.h"
@@ -25,6 +26,7 @@ void RegisterContent() {
     VQ_Library::NET::NetConfigsSO::RegisterAsset();
     effects::RegisterEffectTemplates();
     hero::RegisterHeroTemplates();
+    combat::RegisterCombatContent();
     hud::SetHudFrameOrder();
     sounds::RegisterSounds();
     loading::RegisterSceneLoading();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/combat/CombatContent.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/fx/ParticleSystem.h"
@@ -12,7 +13,6 @@
 #include "hero/addon/mvThirdPersonController.h"
 #include "hero/vLandingRoll.h"
 #include "hero/vPlayerController.h"
-#include "packages/tpc/MeleeCombatInput.h"
 
 namespace content::hero {
 namespace {
@@ -33,7 +33,9 @@ ParticleSystem* JetFlame(const char* name, GameObject* hero, float side) {
     return flame;
 }
 
-GameObject* BuildHero(const std::string& name) {
+using AddCombat = tpc::ThirdPersonInput* (*)(GameObject&, tpc::ThirdPersonController&);
+
+GameObject* BuildHero(const std::string& name, AddCombat addCombat) {
     GameObject* g = GameObject::Create(name);
     g->tag("Player");
     g->layer(kHeroLayer);
@@ -44,11 +46,12 @@ GameObject* BuildHero(const std::string& name) {
     auto* body = g->AddComponent<Rigidbody>();
     body->mass(50.0f);
     body->freezeRotation(true);
-    g->AddComponent<Animator>()->runtimeAnimatorController(MakeHeroAnimator());
+    std::shared_ptr<AnimatorController> animator = MakeHeroAnimator();
+    combat::AddCombatStates(*animator);
+    g->AddComponent<Animator>()->runtimeAnimatorController(animator);
     auto* cc = g->AddComponent<com::torvane::games::mvThirdPersonController>();
-    // Until the heroes' own combat inputs arrive: the package's melee input.
-    auto* input = g->AddComponent<tpc::MeleeCombatInput>();
-    input->cc = cc;
+    // The hero's input is its combat component.
+    tpc::ThirdPersonInput* input = addCombat(*g, *cc);
     auto* root = g->AddComponent<vPlayerController>();
     root->cc = cc;
     root->tpInput = input;
@@ -111,8 +114,10 @@ std::shared_ptr<AnimatorController> MakeHeroAnimator() {
 }
 
 void RegisterHeroTemplates() {
-    Resources::RegisterTemplate(kSpiderHero, [] { return BuildHero("spiderHero"); });
-    Resources::RegisterTemplate(kIronHero, [] { return BuildHero("ironHero"); });
+    Resources::RegisterTemplate(kSpiderHero,
+                                [] { return BuildHero("spiderHero", combat::AddSpiderCombat); });
+    Resources::RegisterTemplate(kIronHero,
+                                [] { return BuildHero("ironHero", combat::AddIronCombat); });
 }
 
 }  // namespace content::hero

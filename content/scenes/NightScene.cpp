@@ -6,6 +6,7 @@
 #include "content/ads/GameplayAds.h"
 #include "content/ads/NativePanels.h"
 #include "content/ads/RewardPopups.h"
+#include "content/combat/CombatContent.h"
 #include "content/effects/Effects.h"
 #include "content/hero/HeroTemplates.h"
 #include "content/hud/GameplayHud.h"
@@ -92,7 +93,8 @@ void BuildNightScene() {
         ->AddComponent<MinimapCamera>()
         ->SetTarget(hub->minimapCamera);
 
-    effects::BuildCitizenPool();
+    combat::AddMissileItem(*effects::BuildCitizenPool());
+    combat::RegisterCombatSounds();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     hud::BuildHud(*hub, *keys);
     loading::BuildLoadingScene();
