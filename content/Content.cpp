@@ -5,12 +5,16 @@
 #include "content/addon/AddonTestScene.h"
 #include "content/ads/NativePanels.h"
 #include "content/audio/Sounds.h"
+#include "content/bus/BusContent.h"
+#include "content/city/CityContent.h"
 #include "content/combat/CombatContent.h"
 #include "content/effects/Effects.h"
 #include "content/flight/FlightContent.h"
 #include "content/hero/HeroTemplates.h"
 #include "content/hud/GameplayHud.h"
+#include "content/hud/MissionScreens.h"
 #include "content/loading/SceneLoading.h"
+#include "content/missions/MissionTemplates.h"
 #include "content/scenes/Scenes.h"
 #include "core/tween/TweenManager.h"
 #include "devtools/testscreens/TestScreens.h"
@@ -27,6 +31,10 @@ void RegisterContent() {
     effects::RegisterEffectTemplates();
     hero::RegisterHeroTemplates();
     combat::RegisterCombatContent();
+    city::RegisterCityContent();
+    hud::RegisterMissionTemplates();
+    bus::RegisterBusTemplate();
+    missions::RegisterMissionContent();
     hud::SetHudFrameOrder();
     sounds::RegisterSounds();
     loading::RegisterSceneLoading();

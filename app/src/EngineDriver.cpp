@@ -1,5 +1,7 @@
 #include "app/src/EngineDriver.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/system/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
@@ -85,6 +88,16 @@ std::string EngineDriver::Drag(const std::string& path, double dx, double dy, do
     Vector2 delta(static_cast<float>(dx), static_cast<float>(dy));
     bool done = InputSimulator::Drag(path, delta, static_cast<float>(seconds), &error);
     return done ? "" : Problem(error);
+}
+
+std::string EngineDriver::DragAt(double x, double y, double dx, double dy, double seconds) {
+    const int width = Screen::width(), height = Screen::height();
+    if (x > width || y > height)
+        return fmt::format("[{}, {}] lies outside the {} x {} screen", x, y, width, height);
+    InputSimulator::DragAt(Vector2(static_cast<float>(x), static_cast<float>(y)),
+                           Vector2(static_cast<float>(dx), static_cast<float>(dy)),
+                           static_cast<float>(seconds));
+    return "";
 }
 
 void EngineDriver::SetBackground(bool inBackground) {

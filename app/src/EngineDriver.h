@@ -13,6 +13,7 @@ public:
     std::string KeyDown(const std::string& key) override;
     void KeyUp(const std::string& key) override;
     std::string Drag(const std::string& path, double dx, double dy, double seconds) override;
+    std::string DragAt(double x, double y, double dx, double dy, double seconds) override;
     void SetBackground(bool inBackground) override;
     bool IsActive(const std::string& path) override;
     std::optional<std::string> Tappable(const std::string& path) override;

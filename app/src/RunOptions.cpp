@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <regex>
+#include <string_view>
 
 #include "platform/device/DeviceClock.h"
 #include "platform/device/LocalDateTime.h"
@@ -31,9 +31,14 @@ namespace {
 
 // A calendar date and time to the second, written out in full.
 std::string CheckStartTime(const std::string& text) {
-    static const std::regex form(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2})");
-    if (!std::regex_match(text, form))
-        return "must be a local time YYYY-MM-DDTHH:MM:SS, not " + text;
+    // Digits everywhere but the separators of "YYYY-MM-DDTHH:MM:SS".
+    static constexpr std::string_view form = "dddd-dd-ddTdd:dd:dd";
+    const bool matches =
+        text.size() == form.size() &&
+        std::equal(form.begin(), form.end(), text.begin(), [](char want, char got) {
+            return want == 'd' ? std::isdigit(static_cast<unsigned char>(got)) != 0 : want == got;
+        });
+    if (!matches) return "must be a local time YYYY-MM-DDTHH:MM:SS, not " + text;
     if (!platform::device::LocalDateTime::Parse(text)) return "no such date or time: " + text;
     return "";
 }

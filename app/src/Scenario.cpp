@@ -7,6 +7,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <tuple>
+#include <utility>
 
 namespace app {
 namespace {
@@ -27,6 +29,8 @@ const char* ActionKey(StepAction action) {
             return "hold";
         case StepAction::Drag:
             return "drag";
+        case StepAction::DragAt:
+            return "drag_at";
         case StepAction::Background:
             return "background";
         case StepAction::WaitFor:
@@ -42,9 +46,9 @@ const char* ActionKey(StepAction action) {
 }
 
 constexpr StepAction kActions[] = {
-    StepAction::Tap,      StepAction::Press,      StepAction::Hold,
-    StepAction::Drag,     StepAction::Background, StepAction::WaitFor,
-    StepAction::TapShown, StepAction::Expect,     StepAction::Quit};
+    StepAction::Tap,    StepAction::Press,      StepAction::Hold,    StepAction::Drag,
+    StepAction::DragAt, StepAction::Background, StepAction::WaitFor, StepAction::TapShown,
+    StepAction::Expect, StepAction::Quit};
 
 // Keys each action accepts besides its own key and "at"/"after".
 std::set<std::string> ExtraKeys(StepAction action) {
@@ -52,6 +56,7 @@ std::set<std::string> ExtraKeys(StepAction action) {
         case StepAction::Hold:
             return {"for"};
         case StepAction::Drag:
+        case StepAction::DragAt:
             return {"delta", "for"};
         case StepAction::WaitFor:
             return {"timeout"};
@@ -69,6 +74,24 @@ double Seconds(const json& value, const std::string& key, bool allowZero) {
         throw StepError{fmt::format("\"{}\" must be {} seconds", key,
                                     allowZero ? "zero or more" : "more than zero")};
     return s;
+}
+
+// [x, y]: two finite numbers.
+std::pair<double, double> Pair(const json* value, const std::string& key, const char* what) {
+    if (!value || !value->is_array() || value->size() != 2 || !(*value)[0].is_number() ||
+        !(*value)[1].is_number())
+        throw StepError{fmt::format("{} \"{}\": [x, y] (two numbers)", what, key)};
+    const double x = (*value)[0].get<double>(), y = (*value)[1].get<double>();
+    if (!std::isfinite(x) || !std::isfinite(y))
+        throw StepError{fmt::format("\"{}\" must hold finite numbers", key)};
+    return {x, y};
+}
+
+// "delta" and the optional "for" of a drag.
+void DragMotion(const json& object, ScenarioStep& step) {
+    std::tie(step.deltaX, step.deltaY) =
+        Pair(object.contains("delta") ? &object["delta"] : nullptr, "delta", "a drag needs");
+    if (object.contains("for")) step.seconds = Seconds(object["for"], "for", true);
 }
 
 std::string Text(const json& value, const std::string& key) {
@@ -158,8 +181,8 @@ ScenarioStep ParseStep(const json& object) {
     }
     if (!action)
         throw StepError{
-            "has no action (tap, press, hold, drag, background, wait_for, tap_shown, expect or "
-            "quit)"};
+            "has no action (tap, press, hold, drag, drag_at, background, wait_for, tap_shown, "
+            "expect or quit)"};
     step.action = *action;
 
     std::set<std::string> allowed = ExtraKeys(step.action);
@@ -193,19 +216,17 @@ ScenarioStep ParseStep(const json& object) {
             if (!object.contains("for")) throw StepError{"a hold needs \"for\" (seconds)"};
             step.seconds = Seconds(object["for"], "for", false);
             break;
-        case StepAction::Drag: {
+        case StepAction::Drag:
             step.target = Path(value, "drag");
-            const json* delta = object.contains("delta") ? &object["delta"] : nullptr;
-            if (!delta || !delta->is_array() || delta->size() != 2 || !(*delta)[0].is_number() ||
-                !(*delta)[1].is_number())
-                throw StepError{"a drag needs \"delta\": [x, y] (two numbers)"};
-            step.deltaX = (*delta)[0].get<double>();
-            step.deltaY = (*delta)[1].get<double>();
-            if (!std::isfinite(step.deltaX) || !std::isfinite(step.deltaY))
-                throw StepError{"\"delta\" must hold finite numbers"};
-            if (object.contains("for")) step.seconds = Seconds(object["for"], "for", true);
+            DragMotion(object, step);
             break;
-        }
+        case StepAction::DragAt:
+            std::tie(step.pointX, step.pointY) = Pair(&value, "drag_at", "a drag_at is");
+            if (step.pointX < 0 || step.pointY < 0)
+                throw StepError{
+                    "\"drag_at\" is a screen point: pixels from the bottom-left, zero or more"};
+            DragMotion(object, step);
+            break;
         case StepAction::Background:
             step.seconds = Seconds(value, "background", false);
             break;
@@ -268,6 +289,9 @@ std::string ScenarioStep::Describe() const {
             break;
         case StepAction::Drag:
             what = fmt::format("drag {} by [{}, {}]", target, deltaX, deltaY);
+            break;
+        case StepAction::DragAt:
+            what = fmt::format("drag_at [{}, {}] by [{}, {}]", pointX, pointY, deltaX, deltaY);
             break;
         case StepAction::Background:
             what = fmt::format("background for {} s", seconds);

@@ -8,7 +8,18 @@
 
 namespace app {
 
-enum class StepAction { Tap, Press, Hold, Drag, Background, WaitFor, TapShown, Expect, Quit };
+enum class StepAction {
+    Tap,
+    Press,
+    Hold,
+    Drag,
+    DragAt,
+    Background,
+    WaitFor,
+    TapShown,
+    Expect,
+    Quit
+};
 
 // What a wait_for waits for, or what an expect checks.
 enum class ConditionKind { Scene, Active, Event };
@@ -33,9 +44,11 @@ struct ScenarioStep {
     StepAction action = StepAction::Quit;
     std::string target;             // tap/drag: hierarchy path; press/hold: touch key name
     std::vector<std::string> taps;  // tap_shown: the paths to tap, in order of preference
-    double seconds = 0;             // hold/drag: "for"; background: time away
-    double deltaX = 0;              // drag
-    double deltaY = 0;              // drag
+    double seconds = 0;             // hold, drag, drag_at: "for"; background: time away
+    double deltaX = 0;              // drag, drag_at
+    double deltaY = 0;              // drag, drag_at
+    double pointX = 0;              // drag_at: the screen point the finger goes down at
+    double pointY = 0;
     Condition condition;            // expect
     std::vector<Condition> anyOf;   // wait_for: what it waits for; tap_shown: "until"
     std::optional<double> timeout;  // wait_for, tap_shown

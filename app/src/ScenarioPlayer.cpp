@@ -75,6 +75,11 @@ bool ScenarioPlayer::Start(const ScenarioStep& step, double now) {
             problem = driver_.Drag(step.target, step.deltaX, step.deltaY, step.seconds);
             if (problem.empty()) dragsUntil_.push_back(now + step.seconds);
             break;
+        case StepAction::DragAt:
+            problem =
+                driver_.DragAt(step.pointX, step.pointY, step.deltaX, step.deltaY, step.seconds);
+            if (problem.empty()) dragsUntil_.push_back(now + step.seconds);
+            break;
         case StepAction::Background:
             driver_.SetBackground(true);
             inBackground_ = true;

@@ -24,6 +24,8 @@ public:
     virtual void KeyUp(const std::string& key) = 0;
     // A finger put on `path`, moved by the delta over `seconds` of real time and lifted.
     virtual std::string Drag(const std::string& path, double dx, double dy, double seconds) = 0;
+    // The same from a screen point (pixels from the bottom-left), whatever lies there.
+    virtual std::string DragAt(double x, double y, double dx, double dy, double seconds) = 0;
     virtual void SetBackground(bool inBackground) = 0;
     virtual bool IsActive(const std::string& path) = 0;
     // The path of the first object matching `path` that a player can tap now: shown, its

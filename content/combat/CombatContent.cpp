@@ -57,10 +57,12 @@ AnimatorState* TimedState(AnimatorStateMachine& m, const char* name, float lengt
 
 // Both hands as humanoid bones; the rope and the missiles leave from them.
 void AddHands(GameObject& hero, Animator& animator) {
-    animator.SetBoneTransform(HumanBone::LeftHand,
-                              Child("LeftHand", hero, {-0.35f, 1.2f, 0.2f})->transform());
-    animator.SetBoneTransform(HumanBone::RightHand,
-                              Child("RightHand", hero, {0.35f, 1.2f, 0.2f})->transform());
+    if (!animator.GetBoneTransform(HumanBone::LeftHand))
+        animator.SetBoneTransform(HumanBone::LeftHand,
+                                  Child("LeftHand", hero, {-0.35f, 1.2f, 0.2f})->transform());
+    if (!animator.GetBoneTransform(HumanBone::RightHand))
+        animator.SetBoneTransform(HumanBone::RightHand,
+                                  Child("RightHand", hero, {0.35f, 1.2f, 0.2f})->transform());
 }
 
 void AddMeleeManager(GameObject& hero, tpc::MeleeCombatInput& input) {

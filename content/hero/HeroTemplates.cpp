@@ -3,14 +3,20 @@
 #include <string>
 
 #include "content/combat/CombatContent.h"
+#include "content/flight/FlightContent.h"
+#include "content/hero/SpiderAbilities.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Resources.h"
+#include "hero/abilities/vHookController.h"
+#include "hero/abilities/vStopCarController.h"
 #include "hero/addon/mvThirdPersonController.h"
+#include "hero/vDriveVehicle.h"
 #include "hero/vLandingRoll.h"
 #include "hero/vPlayerController.h"
 
@@ -31,6 +37,22 @@ ParticleSystem* JetFlame(const char* name, GameObject* hero, float side) {
     auto* flame = Child(name, hero, {side, 0.1f, -0.1f})->AddComponent<ParticleSystem>();
     flame->main().playOnAwake = false;
     return flame;
+}
+
+// The bus takedown. The spider hero's uses his hook zip, its two web lines and his hand bones;
+// the iron hero's (the hub's hand-over) has neither.
+void Takedown(GameObject& hero) {
+    auto* takedown = hero.GetComponent<vStopCarController>();
+    if (!takedown) takedown = hero.AddComponent<vStopCarController>();
+    auto* zip = hero.GetComponent<vHookController>();
+    if (!zip) return;
+    takedown->hookController = zip;
+    takedown->springRopeL = zip->springRopeL;
+    takedown->springRopeR = zip->springRopeR;
+    if (auto* animator = hero.GetComponent<Animator>()) {
+        takedown->rightHandTransform = animator->GetBoneTransform(HumanBone::RightHand);
+        takedown->leftHandTransform = animator->GetBoneTransform(HumanBone::LeftHand);
+    }
 }
 
 using AddCombat = tpc::ThirdPersonInput* (*)(GameObject&, tpc::ThirdPersonController&);
@@ -62,6 +84,10 @@ GameObject* BuildHero(const std::string& name, AddCombat addCombat) {
     root->jetFlame = JetFlame("JetFlame", g, -0.15f);
     root->jetFlame1 = JetFlame("JetFlame1", g, 0.15f);
     g->AddComponent<vLandingRoll>();
+    // The car entry's walk to the door; the agent runs only during that walk.
+    auto* agent = g->AddComponent<NavMeshAgent>();
+    agent->enabled(false);
+    g->AddComponent<vDriveVehicle>()->agent = agent;
     cc->onGrounded.AddPersistentListener(root, "OnEnterGround");
     cc->onExitGround.AddPersistentListener(root, "OnExitGround");
     cc->onDead.AddPersistentListener(root, "OnDead");
@@ -82,6 +108,8 @@ std::shared_ptr<AnimatorController> MakeHeroAnimator() {
     c->AddParameter("AttackID", T::Int);
     c->AddParameter("WeakAttack", T::Trigger);
     c->AddParameter("StrongAttack", T::Trigger);
+    c->AddParameter("OpenCarDoor", T::Trigger);
+    c->AddParameter(vStopCarController::kEndTrigger, T::Trigger);
 
     AnimatorStateMachine* m = c->AddLayer("Base Layer")->stateMachine();
     AnimatorState* free = m->AddState("Free Movement");
@@ -110,14 +138,52 @@ std::shared_ptr<AnimatorController> MakeHeroAnimator() {
         end->exitTime = 1.0f;
     }
     fall->AddTransition(free)->AddCondition(M::If, 0, "IsGrounded");
+
+    // The car entry: the walk to the door, then the door opens, the hero gets in and the door
+    // closes; the hero stays seated.
+    AnimatorState* carWalk = m->AddState("CarWalk");
+    carWalk->loop = true;
+    AnimatorState* openDoor = m->AddState("OpenDoor");
+    openDoor->length = 1.5f;
+    openDoor->AddEvent(0.1f, "OnStartOpenDoor");
+    openDoor->AddEvent(0.5f, "OnStartGetInCar");
+    AnimatorState* closeDoor = m->AddState("CloseCarDoor");
+    closeDoor->length = 0.8f;
+    closeDoor->AddEvent(0.2f, "OnStartCloseDoor");
+    AnimatorState* seated = m->AddState("InCar");
+    seated->loop = true;
+    carWalk->AddTransition(openDoor)->AddCondition(M::If, 0, "OpenCarDoor");
+    for (auto [from, to] : {std::pair{openDoor, closeDoor}, std::pair{closeDoor, seated}}) {
+        auto* next = from->AddTransition(to);
+        next->hasExitTime = true;
+        next->exitTime = 1.0f;
+    }
+
+    // The bus takedown: the kick throws the two web lines before the swing, which holds until
+    // the takedown ends.
+    AnimatorState* kick = m->AddState(vStopCarController::kKickState);
+    kick->length = 1.6f;
+    kick->AddEvent(0.72f, "OnSpawnWebL");
+    kick->AddEvent(0.75f, "OnSpawnWebR");
+    AnimatorState* swing = m->AddState(vStopCarController::kSwingState);
+    swing->loop = true;
+    swing->AddTransition(free)->AddCondition(M::If, 0, vStopCarController::kEndTrigger);
     return c;
 }
 
 void RegisterHeroTemplates() {
-    Resources::RegisterTemplate(kSpiderHero,
-                                [] { return BuildHero("spiderHero", combat::AddSpiderCombat); });
-    Resources::RegisterTemplate(kIronHero,
-                                [] { return BuildHero("ironHero", combat::AddIronCombat); });
+    Resources::RegisterTemplate(kSpiderHero, [] {
+        GameObject* hero = BuildHero("spiderHero", combat::AddSpiderCombat);
+        AddSpiderAbilities(*hero);
+        Takedown(*hero);
+        return hero;
+    });
+    Resources::RegisterTemplate(kIronHero, [] {
+        GameObject* hero = BuildHero("ironHero", combat::AddIronCombat);
+        flight::AddIronFlight(*hero, 1 << flight::kObstacleLayer);
+        Takedown(*hero);
+        return hero;
+    });
 }
 
 }  // namespace content::hero

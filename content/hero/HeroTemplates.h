@@ -17,7 +17,9 @@ constexpr const char* kIronHero = "Heroes/ironHero";
 constexpr int kHeroLayer = 8;
 
 // The heroes' animator: "Free Movement", "Jump", "Falling" (tagged "fall"), "Roll", "Crouch",
-// "Dead" and "LandingRoll", with the controller's parameters.
+// "Dead" and "LandingRoll", with the controller's parameters; the car entry's "CarWalk", then
+// on the trigger "OpenCarDoor" "OpenDoor", "CloseCarDoor" and "InCar" with the door and seat
+// events.
 std::shared_ptr<AnimatorController> MakeHeroAnimator();
 
 void RegisterHeroTemplates();

@@ -40,6 +40,10 @@ public:
         Record(fmt::format("drag {} {} {} {}", path, dx, dy, seconds));
         return "";
     }
+    std::string DragAt(double x, double y, double dx, double dy, double seconds) override {
+        Record(fmt::format("drag_at {} {} {} {} {}", x, y, dx, dy, seconds));
+        return "";
+    }
     void SetBackground(bool on) override { Record(on ? "background" : "foreground"); }
     bool IsActive(const std::string& path) override { return activePaths.count(path) > 0; }
     std::optional<std::string> Tappable(const std::string& path) override {
@@ -77,13 +81,14 @@ TEST(ScenarioPlayer, StartsStepsAtTheirTimeAndKeepsHoldsAndDragsGoing) {
         {"at": 0.5, "tap": "Canvas/Play"},
         {"at": 0.5, "hold": "FLY", "for": 0.3},
         {"at": 0.6, "press": "ATTACK"},
-        {"at": 0.6, "drag": "Canvas/Stick", "delta": [30, -9], "for": 1.2}
+        {"at": 0.6, "drag": "Canvas/Stick", "delta": [30, -9], "for": 1.2},
+        {"at": 0.7, "drag_at": [900, 500], "delta": [400, 0], "for": 0.5}
     ])"),
                           driver);
     Play(player, driver, 5);
-    EXPECT_THAT(driver.calls,
-                ElementsAre("0.5 tap Canvas/Play", "0.5 down FLY", "0.6 down ATTACK",
-                            "0.6 drag Canvas/Stick 30 -9 1.2", "0.7 up ATTACK", "0.8 up FLY"));
+    EXPECT_THAT(driver.calls, ElementsAre("0.5 tap Canvas/Play", "0.5 down FLY", "0.6 down ATTACK",
+                                          "0.6 drag Canvas/Stick 30 -9 1.2", "0.7 up ATTACK",
+                                          "0.7 drag_at 900 500 400 0 0.5", "0.8 up FLY"));
     // The scenario ends once the drag has had its time.
     EXPECT_TRUE(player.Finished());
     EXPECT_NEAR(driver.now, 1.8, 1e-9);

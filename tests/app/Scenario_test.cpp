@@ -16,12 +16,13 @@ TEST(Scenario, ParsesEveryStepKind) {
         {"after": 1, "wait_for": "active:Canvas/Hud"},
         {"after": 0, "wait_for": "event:fn_loading_end"},
         {"at": 40, "expect": {"event": "fn_loading_start"}},
-        {"at": 60, "quit": true}
+        {"at": 60, "quit": true},
+        {"at": 61, "drag_at": [960.5, 0], "delta": [-300, 20]}
     ])",
                                "s.json");
     ASSERT_TRUE(parse.scenario) << parse.error;
     const auto& steps = parse.scenario->steps;
-    ASSERT_EQ(steps.size(), 10u);
+    ASSERT_EQ(steps.size(), 11u);
     EXPECT_EQ(steps[0].action, StepAction::Tap);
     EXPECT_EQ(steps[0].target, "Canvas/Title/TapToStart");
     EXPECT_EQ(*steps[0].at, 3.5);
@@ -42,6 +43,13 @@ TEST(Scenario, ParsesEveryStepKind) {
     EXPECT_EQ(steps[9].action, StepAction::Quit);
     EXPECT_EQ(steps[9].number, 10);
     EXPECT_EQ(steps[5].Describe(), "step 6 (wait_for scene:scene_night)");
+    EXPECT_EQ(steps[10].action, StepAction::DragAt);
+    EXPECT_EQ(steps[10].pointX, 960.5);
+    EXPECT_EQ(steps[10].pointY, 0);
+    EXPECT_EQ(steps[10].deltaX, -300);
+    EXPECT_EQ(steps[10].deltaY, 20);
+    EXPECT_EQ(steps[10].seconds, 0);  // one frame by default
+    EXPECT_EQ(steps[10].Describe(), "step 11 (drag_at [960.5, 0] by [-300, 20])");
 }
 
 TEST(Scenario, WaitsAndTapShownTakeListsOfConditionsAndPaths) {
@@ -107,6 +115,14 @@ TEST(Scenario, RejectsBadInputWithOneLineNamingTheStep) {
         {R"([{"at": 1, "drag": "A"}])", "a drag needs \"delta\": [x, y]"},
         {R"([{"at": 1, "drag": "A", "delta": [1]}])", "a drag needs \"delta\""},
         {R"([{"at": 1, "drag": "A", "delta": [1, "2"]}])", "a drag needs \"delta\""},
+        {R"([{"at": 1, "drag_at": "Canvas/A", "delta": [1, 2]}])",
+         "a drag_at is \"drag_at\": [x, y]"},
+        {R"([{"at": 1, "drag_at": [1, 2, 3], "delta": [1, 2]}])", "a drag_at is \"drag_at\""},
+        {R"([{"at": 1, "drag_at": [-1, 2], "delta": [1, 2]}])", "\"drag_at\" is a screen point"},
+        {R"([{"at": 1, "drag_at": [1, 2]}])", "a drag needs \"delta\": [x, y]"},
+        {R"([{"at": 1, "drag_at": [1, 2], "delta": [1, 2], "for": -1}])", "\"for\" must be zero"},
+        {R"([{"at": 1, "drag_at": [1, 2], "delta": [1, 2], "path": "A"}])",
+         "unknown key \"path\" for a drag_at step"},
         {R"([{"at": 1, "background": 0}])", "\"background\" must be more than zero"},
         {R"([{"at": 1, "wait_for": "level:2"}])", "\"wait_for\" must be \"scene:NAME\""},
         {R"([{"at": 1, "wait_for": "scene_night"}])", "\"wait_for\" must be \"scene:NAME\""},

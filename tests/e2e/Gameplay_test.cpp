@@ -47,5 +47,41 @@ TEST(Gameplay, TheSwitchButtonTurnsTheHeroAndBack) {
                                         "GameManager: hero changed to spider"}));
 }
 
+// A screen drag reaches the gameplay camera's free-look sampler: from open screen it turns the
+// camera; from a HUD button it holds the camera, which the sampler logs each frame ("update0").
+TEST(Gameplay, ScreenDragsReachTheGameplayCamera) {
+    HerocityProcess herocity;
+    herocity.Write("s.json", R"([
+        {"at": 0, "wait_for": "active:Canvas/Title/TapToStart", "timeout": 10},
+        {"after": 0.2, "tap": "Canvas/Title/TapToStart"},
+        {"after": 0, "wait_for": "scene:scene_night", "timeout": 5},
+        {"after": 1, "drag_at": [700, 800], "delta": [480, 0], "for": 0.5},
+        {"after": 2.5, "quit": true}
+    ])");
+    std::vector<std::string> args{"--scenario", "s.json",  "--fresh",
+                                  "--trace",    "t.jsonl", "--trace-log"};
+    for (auto& arg : herocity.QuickLaunch()) args.push_back(arg);
+    auto holds = [&](const std::vector<nlohmann::json>& trace) {
+        int n = 0;
+        for (const auto& record : OfKind(trace, "log")) n += record.value("text", "") == "update0";
+        return n;
+    };
+    HerocityRun run = herocity.Run(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    EXPECT_EQ(holds(herocity.ReadTrace((herocity.Dir() / "t.jsonl").string())), 0);
+
+    // The same drag begun on the attack button.
+    herocity.Write("s.json", R"([
+        {"at": 0, "wait_for": "active:Canvas/Title/TapToStart", "timeout": 10},
+        {"after": 0.2, "tap": "Canvas/Title/TapToStart"},
+        {"after": 0, "wait_for": "scene:scene_night", "timeout": 5},
+        {"after": 1, "drag": "HUD/uiSpider/BtAttack", "delta": [-480, 0], "for": 0.5},
+        {"after": 2.5, "quit": true}
+    ])");
+    run = herocity.Run(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    EXPECT_GT(holds(herocity.ReadTrace((herocity.Dir() / "t.jsonl").string())), 10);
+}
+
 }  // namespace
 }  // namespace e2e

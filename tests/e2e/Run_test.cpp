@@ -116,6 +116,10 @@ TEST(Run, FailedStepsEndWithExitCodeOneNamingTheStep) {
          {},
          "herocity: s.json: step 3 (drag Canvas/Title/Nothing by [0, 10]): no active object at "
          "\"Canvas/Title/Nothing\""},
+        {R"([{"at": 0.5, "drag_at": [1921, 10], "delta": [10, 0]}])",
+         {},
+         "herocity: s.json: step 1 (drag_at [1921, 10] by [10, 0]): [1921, 10] lies outside the "
+         "1920 x 1080 screen"},
         {R"([{"at": 0.5, "wait_for": "active:Canvas/Title", "timeout": 1}])",
          {},
          "herocity: s.json: step 1 (wait_for active:Canvas/Title): timed out after 1 s"},
