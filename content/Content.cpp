@@ -29,7 +29,6 @@ void RegisterContent() {
     effects::RegisterEffectTemplates();
     hero::RegisterHeroTemplates();
     city::RegisterCityContent();
-    hud::RegisterMissionTemplates();
     missions::RegisterMissionContent();
     hud::SetHudFrameOrder();
     sounds::RegisterSounds();
