@@ -5,6 +5,7 @@
 #include "content/addon/AddonTestScene.h"
 #include "content/ads/NativePanels.h"
 #include "content/audio/Sounds.h"
+#include "content/bus/BusContent.h"
 #include "content/city/CityContent.h"
 #include "content/effects/Effects.h"
 #include "content/flight/FlightContent.h"
@@ -29,6 +30,7 @@ void RegisterContent() {
     effects::RegisterEffectTemplates();
     hero::RegisterHeroTemplates();
     city::RegisterCityContent();
+    bus::RegisterBusTemplate();
     missions::RegisterMissionContent();
     hud::SetHudFrameOrder();
     sounds::RegisterSounds();

@@ -18,10 +18,10 @@ constexpr const char* kUnlockButton = "MissionHUD/BtUnlockHero";
 constexpr const char* kLevelUp = "MissionHUD/LevelUp";
 constexpr const char* kNewHero = "MissionHUD/NewHero";
 constexpr const char* kGameOver = "MissionHUD/GameOver";
-// The dispatcher's templates: the fire rescue, the police call-out, the bomb mission and the
-// pizza delivery (content/missions).
+// The dispatcher's templates: the fire rescue, the police call-out, the bomb mission, the pizza
+// delivery (content/missions) and the crime bus (content/bus).
 constexpr const char* kMissionTemplates[] = {"Missions/FireRescue", "Missions/Police",
-                                             "Missions/Bomb", "Missions/Pizza"};
+                                             "Missions/Bomb", "Missions/Pizza", "CrimeBus"};
 
 // Builds the missions and screens in the active scene and sets the hub's references.
 void BuildMissionScreens(GameManager& hub);

@@ -1,13 +1,14 @@
-// The gameplay scene "scene_night": the ground, a car, rooftops with hook points, a climbable
-// wall, a moving platform with a hook point and a training dummy under "World", the main
-// camera, the key table, the hub with its references, the first hero with the hidden pizza bag,
-// the hidden mission camera, the HUD, the missions and
-// screens, the effect pool "Citizen" the hero, the hub and the city spawn their effects from, the
-// scene's LoadingScene, the native-ad canvas and camera with the native slots and the natives
-// after an interstitial, the break interstitial's warning and the reward popups.
+// The gameplay scene "scene_night": the ground, a car, rooftops with hook points and their
+// hook zones, a climbable wall, a moving platform with a hook point, a training dummy and the
+// bus route under "World", the main camera, the key table, the hub with its references, the
+// first hero with the hidden pizza bag, the hidden mission camera, the HUD, the missions and
+// screens, the effect pool "Citizen" the hero, the hub and the city spawn their effects from,
+// the scene's LoadingScene, the native-ad canvas and camera with the native slots and the
+// natives after an interstitial, the break interstitial's warning and the reward popups.
 #include "content/ads/GameplayAds.h"
 #include "content/ads/NativePanels.h"
 #include "content/ads/RewardPopups.h"
+#include "content/bus/BusContent.h"
 #include "content/city/CityContent.h"
 #include "content/effects/Effects.h"
 #include "content/hero/HeroTemplates.h"
@@ -21,6 +22,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Resources.h"
 #include "engine/tween/TransformTweens.h"
@@ -34,6 +36,7 @@
 #include "world/BreakTime.h"
 #include "world/DoorScripts.h"
 #include "world/GameManager.h"
+#include "world/TriggerHook.h"
 
 namespace content::scenes {
 namespace {
@@ -60,8 +63,8 @@ void BuildWorld() {
     zone->isTrigger(true);
     door->AddComponent<DoorScripts>()->root = car;
 
-    // Rooftops with their hook points on top (the hook zones come later; the hub's OnHookClick
-    // takes a point).
+    // Rooftops with their hook points on top, each point a hook zone: its marker is its first
+    // child, its stay decides the hook button.
     const struct {
         const char* name;
         Vector3 top;
@@ -70,7 +73,14 @@ void BuildWorld() {
         GameObject* building = Child(roof.name, world->transform());
         building->transform()->position(roof.top - Vector3{0, roof.top.y * 0.5f, 0});
         building->AddComponent<BoxCollider>()->size({8, roof.top.y, 8});
-        Child("HookPoint", building->transform())->transform()->position(roof.top);
+        GameObject* point = Child("HookPoint", building->transform());
+        point->transform()->position(roof.top);
+        auto* sphere = point->AddComponent<SphereCollider>();
+        sphere->radius(15.0f);
+        sphere->isTrigger(true);
+        Child("Marker", point->transform());
+        auto* hook = point->AddComponent<TriggerHook>();
+        hook->onStay.AddPersistentListener(hook, "OnStayPlayerTrigger");
     }
     // A climbable wall.
     GameObject* wall = Child("ClimbWall", world->transform());
@@ -154,6 +164,7 @@ void BuildNightScene() {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     hud::BuildHud(*hub, *keys);
     city::BuildCity(*hub);
+    bus::BuildBusRoute(*hub);
     city::BuildGameplayCamera(*hub);
     hud::BuildMissionScreens(*hub);
     loading::BuildLoadingScene();

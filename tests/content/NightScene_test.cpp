@@ -1,6 +1,7 @@
 // The gameplay scene's hub, hero and HUD as the content builds them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/hero/HeroTemplates.h"
@@ -10,6 +11,9 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hero/abilities/vFreeFlyingMelee.h"
@@ -27,8 +31,14 @@
 #include "packages/tpc/HitDamageParticle.h"
 #include "packages/tpc/ThirdPersonCamera.h"
 #include "tests/content/ContentFixture.h"
+#include "world/CrimeBus.h"
 #include "world/DoorScripts.h"
 #include "world/GameManager.h"
+#include "world/GameMisison.h"
+#include "world/HudButtons.h"
+#include "world/LookAtPlayer.h"
+#include "world/PopupSetting.h"
+#include "world/TriggerHook.h"
 
 namespace {
 
@@ -128,6 +138,80 @@ TEST_F(NightSceneTest, TheHudButtonsWriteTheirKeys) {
         {"HUD/uiIron/BtFly", Key::FLY},
     };
     for (const auto& c : iron) EXPECT_TRUE(PressWrites(c.path, c.key)) << c.path;
+}
+
+TEST_F(NightSceneTest, TheSettingsPopupTheBusButtonsAndTheRoofZonesAreInPlace) {
+    LoadNight();
+    // The popup's first start applied the defaults and closed it; its button pauses the game.
+    EXPECT_FALSE(InputSimulator::IsShown("HUD/PopupSetting"));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(hub->mainCamera->farClipPlane(), 100.0f);
+    ASSERT_TRUE(InputSimulator::Tap("HUD/BtSetting"));
+    StepFrames(2);
+    EXPECT_TRUE(InputSimulator::IsShown("HUD/PopupSetting"));
+    EXPECT_FLOAT_EQ(Time::timeScale(), PopupSetting::kPauseScale);
+    ASSERT_TRUE(InputSimulator::Tap("HUD/PopupSetting/BtResume"));
+    StepFrames(2);
+    EXPECT_FALSE(InputSimulator::IsShown("HUD/PopupSetting"));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+
+    hub->btHookCar->SetActive(true);
+    hub->btKickCar->SetActive(true);
+    StepFrames(1);
+    EXPECT_TRUE(PressWrites("HUD/BtHookCar", Key::HOOK));
+    EXPECT_TRUE(PressWrites("HUD/BtKickCar", Key::KICK));
+    auto* gauge = hub->btStopCar->GetComponent<StopCarButton>();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_NE(gauge->process.get(), gauge->process1.get());
+    auto* wind = hub->wind->GetComponent<SpeedWind>();
+    ASSERT_NE(wind, nullptr);
+    EXPECT_NE(wind->wind->material(), Graphic::defaultGraphicMaterial());
+    EXPECT_NE(GameObject::Find("HUD/uiSpider/BtRope")->GetComponent<RopeButton>(), nullptr);
+
+    int roofs = 0;
+    for (TriggerHook* zone : Object::FindObjectsOfType<TriggerHook>()) {
+        if (zone->isCar) continue;
+        ++roofs;
+        EXPECT_EQ(zone->transform()->GetChild(0)->name(), "Marker");
+        EXPECT_EQ(zone->onStay.GetPersistentMethodName(0), "OnStayPlayerTrigger");
+    }
+    EXPECT_GE(roofs, 2);
+}
+
+TEST_F(NightSceneTest, TheBusTemplateCarriesItsPartsAndTheSceneItsRoute) {
+    LoadNight();
+    CrimeBusPoint* route = hub->crimeBusPoint;
+    ASSERT_NE(route, nullptr);
+    EXPECT_GE(route->listPoint.size(), 46u);  // the tutorial starts at entry 45
+    for (const Ref<ConnectedPoint>& p : route->listPoint) EXPECT_GE(p->points.size(), 2u);
+    ObjectTemplate* busTemplate = Resources::LoadTemplate("CrimeBus");
+    const auto& missions = hub->gameMission->missionPrefab;
+    EXPECT_TRUE(std::any_of(missions.begin(), missions.end(),
+                            [&](const Ref<ObjectTemplate>& m) { return m.get() == busTemplate; }));
+
+    GameObject* root = Object::Instantiate(busTemplate, Vector3{0, 0, 0}, Quaternion::identity);
+    auto* bus = root->GetComponent<CrimeBus>();
+    ASSERT_NE(bus, nullptr);
+    ASSERT_NE(bus->hook.get(), nullptr);
+    EXPECT_EQ(bus->hook->transform()->parent(), root->transform());
+    EXPECT_TRUE(bus->hook->isCar);
+    EXPECT_GT(bus->hook->GetComponent<SphereCollider>()->radius(), 18.0f);
+    ASSERT_NE(bus->busCam.get(), nullptr);
+    EXPECT_NE(bus->busCam->GetComponent<LookAtPlayer>(), nullptr);
+    EXPECT_NE(bus->webL.get(), nullptr);
+    EXPECT_NE(bus->webR.get(), nullptr);
+    EXPECT_NE(bus->trailView.get(), nullptr);
+    EXPECT_NE(bus->smokeView.get(), nullptr);
+    EXPECT_NE(bus->targetPoint.get(), nullptr);
+    ASSERT_NE(bus->breakDoor.get(), nullptr);
+    EXPECT_NE(bus->breakDoor->GetComponent<Rigidbody>(), nullptr);
+    ASSERT_NE(bus->driver.get(), nullptr);
+    EXPECT_NE(bus->driver->gameObject()->GetComponent<Animator>(), nullptr);
+    EXPECT_EQ(bus->driver->GetChild(0)->name(), "mixamorig:Hips");
+    StepFrames(2);
+    // A mission bus starts at a waypoint and drives.
+    EXPECT_TRUE(bus->isInit);
+    EXPECT_NE(bus->nextPoint.get(), nullptr);
 }
 
 TEST_F(NightSceneTest, HeroTemplatesCarryTheRootAndTheirBindings) {
