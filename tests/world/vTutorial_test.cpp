@@ -1,0 +1,300 @@
+#include "world/vTutorial.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Time.h"
+#include "hero/abilities/vStopCarController.h"
+#include "packages/camera/CameraFollow.h"
+#include "packages/slowmo/SlowMotion.h"
+#include "packages/sound3d/SoundManager3D.h"
+#include "platform/Services.h"
+#include "tests/hero/HeroTestKit.h"
+#include "tests/world/WorldFixture.h"
+#include "world/CrimeBus.h"
+#include "world/FirstTutorial.h"
+#include "world/LookAtPlayer.h"
+#include "world/TriggerHook.h"
+#include "world/Tutorial1.h"
+
+namespace {
+
+using com::torvane::games::mvSpringRope;
+
+// Frames of 1/64 s: every wait of the opening ends within one frame of its time.
+constexpr float kFrame = 1.0f / 64.0f;
+
+std::shared_ptr<AnimatorController> States(const std::vector<const char*>& names) {
+    auto c = std::make_shared<AnimatorController>();
+    AnimatorStateMachine* m = c->AddLayer("Base Layer")->stateMachine();
+    for (const char* name : names) m->AddState(name)->loop = true;
+    c->AddParameter(vStopCarController::kEndTrigger, AnimatorControllerParameterType::Trigger);
+    return c;
+}
+
+bool Playing(Animator* animator, const char* state) {
+    return animator->GetCurrentAnimatorStateInfo(0).IsName(state);
+}
+
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 0.01f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+// The gameplay scene's opening as the night scene lays it out: the hero with his tutorial,
+// ropes, hands and takedown; the rooftop start point with its cut-scene animator and hooks; the
+// first bus (its CrimeBus off, its hook zone inactive); the tutorial camera; the HUD parts.
+class TutorialTest : public worldtest::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        services = std::make_unique<platform::Services>(platform::Profile{});
+        Trace::Reset();
+        Trace::SetCapture(true);
+        SoundManager3D::RegisterSound(vTutorial::kJumpSound, AudioClip::Create("Jump", 0.5f));
+        SoundManager3D::RegisterSound(vTutorial::kRollSound, AudioClip::Create("Roll", 0.5f));
+        herotest::MakeKeyTable();
+        hero = herotest::MakeHero({0, 0, 0}, "Hero", true);
+        hero.animator->runtimeAnimatorController(States(
+            {"Free Movement", "SitJumpTutorial", "SitCar", "StartSit", "SitJump", "PhoneCall"}));
+        herotest::PlayState(hero.animator, "Free Movement");
+        hub->player = hero.pc;
+        hub->characterUI = hub->uiSpider = GameObject::Create("uiSpider");
+        hub->joyStick = GameObject::Create("Joystick");
+        hub->wind = Hidden("Wind");
+        hub->btRopeTut = Hidden("BtRopeTut");
+        hub->btKickCar = Hidden("BtKickCar");
+        hub->btHookCar = Hidden("BtHookCar");
+        hub->btStopCar = Hidden("BtStopCar");
+        GameObject* main = GameObject::Create("MainCamera");
+        hub->mainCamera = main->AddComponent<Camera>();
+        hub->cameraFollow = main->AddComponent<CameraFollow>();
+        GameObject* tutCam = Hidden("TutCamera");
+        tutCam->AddComponent<Camera>();
+        tutLook = tutCam->AddComponent<LookAtPlayer>();
+        tutLook->isActive = false;
+        tutLook->tmpPoint = GameObject::Create("LookPoint")->transform();
+        hub->tutCamera = tutCam;
+        Banner();
+        Panels();
+        Arrow();
+
+        for (HumanBone side : {HumanBone::LeftHand, HumanBone::RightHand}) {
+            GameObject* hand = GameObject::Create("Hand");
+            hand->transform()->SetParent(hero.root->transform(), false);
+            hand->transform()->localPosition({side == HumanBone::LeftHand ? -0.5f : 0.5f, 1.4f, 0});
+            hero.animator->SetBoneTransform(side, hand->transform());
+        }
+        takedown = hero.root->AddComponent<vStopCarController>();
+
+        GameObject* roof = GameObject::Create("TutorialPoint");
+        roof->transform()->position({200, 60, -100});
+        roofAnimator = roof->AddComponent<Animator>();
+        roofAnimator->runtimeAnimatorController(
+            States({"Idle", "TutorialFall", "_CutScene2", "_CutScene4"}));
+        herotest::PlayState(roofAnimator, "Idle");
+        start = roof->AddComponent<FirstTutorial>();
+        start->lookAtCam = tutLook;
+        start->followPoint = GameObject::Create("FollowPoint");
+        start->busTut = FirstBus();
+
+        GameObject* ropePoint = GameObject::Create("TutRopePoint");
+        tutorial = hero.root->AddComponent<vTutorial>();
+        tutorial->tutorialPoint = roof->transform();
+        tutorial->tutRopePoint = ropePoint->transform();
+        tutorial->animator = hero.animator;
+        tutorial->acThrowRope = AudioClip::Create("ThrowRope", 0.3f);
+        for (bool left : {true, false}) {
+            GameObject* g = GameObject::Create(left ? "RopeL" : "RopeR");
+            g->transform()->SetParent(hero.root->transform(), false);
+            auto* rope = g->AddComponent<mvSpringRope>();
+            if (left) g->AddComponent<AudioSource>();
+            (left ? tutorial->springRopeL : tutorial->springRopeR) = rope;
+        }
+        tutorial->dustFx = Hidden("Dust");
+        hub->tutorial = tutorial;
+    }
+    void TearDown() override {
+        services.reset();
+        WorldTest::TearDown();
+    }
+
+    static GameObject* Hidden(const char* name) {
+        GameObject* g = GameObject::Create(name);
+        g->SetActive(false);
+        return g;
+    }
+
+    // The hidden first bus, on its road facing +x, with a disabled tutorial CrimeBus.
+    GameObject* FirstBus() {
+        GameObject* root = Hidden("BusTut");
+        root->transform()->position({245, 0, -107.19f});
+        root->transform()->forward(Vector3::right);
+        bus = root->AddComponent<CrimeBus>();
+        bus->isTutorial = true;
+        bus->enabled(false);
+        auto part = [&](const char* name, Vector3 at = {}) {
+            GameObject* g = GameObject::Create(name);
+            g->transform()->SetParent(root->transform(), false);
+            g->transform()->localPosition(at);
+            return g;
+        };
+        GameObject* hook = part("Hook", {0, 3.4f, -1});
+        bus->hook = hook->AddComponent<TriggerHook>();
+        bus->hook->isCar = true;
+        hook->SetActive(false);
+        GameObject* cam = part("BusCam");
+        bus->busCam = cam->AddComponent<Camera>();
+        cam->AddComponent<LookAtPlayer>()->tmpPoint = part("BusLookPoint")->transform();
+        cam->SetActive(false);
+        bus->driver = part("Driver")->transform();
+        return root;
+    }
+
+    void Run(float seconds) { StepFrames(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
+    int Reviews() const {
+        int n = 0;
+        for (auto& r : Trace::Captured("review")) n += r.value("op", "") == "request";
+        return n;
+    }
+    bool OnRoof() const { return hero.root->transform()->parent() == start->transform(); }
+
+    std::unique_ptr<platform::Services> services;
+    herotest::Hero hero;
+    vStopCarController* takedown = nullptr;
+    vTutorial* tutorial = nullptr;
+    FirstTutorial* start = nullptr;
+    Animator* roofAnimator = nullptr;
+    LookAtPlayer* tutLook = nullptr;
+    CrimeBus* bus = nullptr;
+};
+
+TEST_F(TutorialTest, ALaterRunHandsControlOverAfterTheStartUpWaitAndTheMissionFollows) {
+    FinishTutorial();
+    Dispatcher({"Fire"});
+    hero.root->transform()->SetParent(start->transform());
+    hub->characterUI->SetActive(false);
+    hub->joyStick->SetActive(false);
+    hub->tutCamera->SetActive(true);
+    hub->mainCamera->enabled(false);
+    hub->cameraFollow->Follow(hero.root->transform());
+    Run(0.15f);
+    EXPECT_TRUE(tutorial->enabled());
+    EXPECT_FALSE(hub->characterUI->activeSelf());
+    Run(0.1f);
+    EXPECT_FALSE(tutorial->enabled());
+    EXPECT_EQ(hero.root->transform()->parent(), nullptr);
+    EXPECT_TRUE(hub->characterUI->activeSelf());
+    EXPECT_TRUE(hub->joyStick->activeSelf());
+    EXPECT_FALSE(hub->tutCamera->activeSelf());
+    EXPECT_TRUE(hub->mainCamera->enabled());
+    EXPECT_TRUE(hub->cameraFollow->isCancelling());
+    Run(4.9f);
+    EXPECT_FALSE(missions->currentMission);
+    Run(0.2f);
+    EXPECT_TRUE(missions->currentMission);
+    EXPECT_FALSE(start->busTut->activeSelf());
+}
+
+TEST_F(TutorialTest, TheFirstRunOpensOnTheRoofAndLandsTheHeroOnTheBusInScaledTime) {
+    SlowMotion::SetTimeScale(0.5f);  // every beat of the opening follows scaled time
+    Run(0.15f / 0.5f);
+    EXPECT_FALSE(OnRoof());
+    Run(0.1f / 0.5f);  // 0.25 scaled
+    EXPECT_TRUE(OnRoof());
+    EXPECT_FALSE(hub->characterUI->activeSelf());
+    EXPECT_FALSE(hub->joyStick->activeSelf());
+    EXPECT_TRUE(hub->tutCamera->activeSelf());
+    EXPECT_EQ(hub->tutCamera->GetComponent<Camera>()->farClipPlane(), vTutorial::kTutCameraFar);
+    EXPECT_EQ(tutorial->springRopeR->throwTransform.get(),
+              hero.animator->GetBoneTransform(HumanBone::RightHand));
+    EXPECT_EQ(tutorial->springRopeL->throwTransform.get(),
+              hero.animator->GetBoneTransform(HumanBone::LeftHand));
+    EXPECT_EQ(tutorial->audioSource.get(), tutorial->springRopeL->GetComponent<AudioSource>());
+    EXPECT_TRUE(hub->mainCamera->enabled());
+
+    Run(0.5f / 0.5f);  // 0.75
+    EXPECT_FALSE(hub->mainCamera->enabled());
+    EXPECT_TRUE(hero.root->GetComponent<Rigidbody>()->isKinematic());
+    EXPECT_FALSE(tutLook->isActive);
+
+    Run(1.0f / 0.5f);  // 1.75: the jump
+    EXPECT_TRUE(tutLook->isActive);
+    EXPECT_TRUE(Playing(hero.animator, "SitJumpTutorial"));
+    EXPECT_TRUE(Playing(roofAnimator, "TutorialFall"));
+    EXPECT_EQ(hub->tutCamera->GetComponent<Camera>()->farClipPlane(), vTutorial::kFallCameraFar);
+    EXPECT_TRUE(GameObject::Find("Sound3D Jump"));  // the 3D sound's source
+    EXPECT_TRUE(start->busTut->activeSelf());
+    EXPECT_TRUE(hub->wind->activeSelf());
+    const Vector3 slideStart = start->busTut->transform()->position();
+    EXPECT_LT(slideStart.x, 245.0f - 84.0f + 6.0f);  // 84 back along +x, a little way in
+    EXPECT_GT(slideStart.x, 245.0f - 84.0f);
+    ASSERT_TRUE(tutorial->busTween());
+
+    // A cut-scene landing on the way: the sit pose and the roll.
+    start->OnStartLanding();
+    StepFrames(1, kFrame);
+    EXPECT_TRUE(GameObject::Find("Sound3D Roll"));
+
+    Run(6.8f / 0.5f);  // 8.55: still sliding
+    EXPECT_FALSE(bus->enabled());
+    EXPECT_TRUE(OnRoof());
+    EXPECT_LT(start->busTut->transform()->position().x, 245.0f);
+    Run(0.3f / 0.5f);  // 8.85: arrived
+    ExpectNear(start->busTut->transform()->position(), vTutorial::kBusTarget);
+    EXPECT_TRUE(bus->enabled());
+    EXPECT_EQ(hero.root->transform()->parent(), bus->hook->transform());
+    EXPECT_LT(hero.root->transform()->localPosition().magnitude(), 0.2f);  // the bus drives on
+    EXPECT_TRUE(takedown->isActive);
+    EXPECT_EQ(takedown->targetBus.get(), bus);
+    EXPECT_TRUE(hub->btKickCar->activeSelf());
+    EXPECT_FALSE(hub->tutCamera->activeSelf());
+    EXPECT_TRUE(tutorial->dustFx->activeSelf());
+    EXPECT_FALSE(hub->wind->activeSelf());
+
+    // The inactive hook zone never slows the game nor offers the bus hook while he rides.
+    Run(2.0f);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
+    EXPECT_FALSE(hub->btHookCar->activeSelf());
+    EXPECT_FALSE(bus->hook->isSlowing());
+}
+
+TEST_F(TutorialTest, TheFirstTakedownEndingClosesTheTutorialOnceAndTheNextIsAMission) {
+    Dispatcher({"Fire"});
+    Run(9.0f);
+    ASSERT_TRUE(takedown->isActive);
+    takedown->OnStopCarEnd();
+    EXPECT_EQ(Preferences::GetInt(GameMisison::kFirstTutKey, 0), 1);
+    EXPECT_FALSE(tutorial->enabled());
+    Run(5.1f);
+    EXPECT_TRUE(missions->currentMission);
+    EXPECT_EQ(Reviews(), 1);
+
+    // A second ending takes the mission path: no second review.
+    takedown->OnStopCarEnd();
+    Run(3.0f);
+    EXPECT_EQ(Reviews(), 1);
+    EXPECT_TRUE(hub->missionComplete->gameObject()->activeSelf());
+}
+
+TEST_F(TutorialTest, AfterAHeroSwitchTheTakedownEndingTakesTheMissionPath) {
+    Run(9.0f);
+    ASSERT_TRUE(takedown->isActive);
+    Object::Destroy(tutorial);  // the first hero's tutorial goes with him
+    banner->InitMission(CrimeBus::kMissionText, CrimeBus::kMissionSeconds, false, 0);
+    StepFrames(1, kFrame);
+    takedown->OnStopCarEnd();
+    Run(3.0f);
+    EXPECT_EQ(Preferences::GetInt(GameMisison::kFirstTutKey, 0), 0);
+    EXPECT_EQ(Reviews(), 0);
+    EXPECT_TRUE(hub->missionComplete->gameObject()->activeSelf());
+}
+
+}  // namespace
