@@ -297,4 +297,188 @@ TEST_F(TutorialTest, AfterAHeroSwitchTheTakedownEndingTakesTheMissionPath) {
     EXPECT_TRUE(hub->missionComplete->gameObject()->activeSelf());
 }
 
+// The demonstration while the hero still rides the start point: throw, run, rope and fly cues.
+TEST_F(TutorialTest, TheRopeDemonstrationPausesUntilTheRopeButtonThenTheGoalFollows) {
+    Resources::RegisterTemplate(vTutorial::kGoalTemplate,
+                                [] { return GameObject::Create("Goal"); });
+    Run(0.25f);
+    ASSERT_TRUE(OnRoof());
+    for (int i = 0; i < 20; ++i) {
+        tutorial->OnRopeThrow();
+        const float pitch = tutorial->audioSource->pitch();
+        EXPECT_GE(pitch, 1.0f - tutorial->pitchRange);
+        EXPECT_LE(pitch, 1.0f + tutorial->pitchRange);
+    }
+    EXPECT_TRUE(tutorial->springRopeL->isOnAction);
+    EXPECT_EQ(tutorial->springRopeR->targetPosition.get(), tutorial->tutRopePoint.get());
+
+    tutorial->OnRun();
+    StepFrames(1, kFrame);
+    EXPECT_FALSE(tutorial->springRopeL->isOnAction);
+    EXPECT_FALSE(tutorial->springRopeR->isOnAction);
+    EXPECT_TRUE(Playing(roofAnimator, "_CutScene2"));
+
+    hub->mainCamera->transform()->forward(Vector3::forward);
+    tutorial->OnRope1();
+    mvSpringRope* right = tutorial->springRopeR;
+    ExpectNear(tutorial->tutRopePoint->position(),
+               hero.root->transform()->position() + Vector3{0, 10, 10});
+    EXPECT_EQ(right->throwTransform.get(), hero.animator->GetBoneTransform(HumanBone::RightHand));
+    EXPECT_EQ(right->throwTransform1.get(), hero.animator->GetBoneTransform(HumanBone::LeftHand));
+    EXPECT_EQ(right->ropeSpeed, 5.0f);
+    EXPECT_TRUE(right->isOnAction);
+
+    tutorial->OnFly1();
+    StepFrames(1, kFrame);
+    EXPECT_FALSE(right->isOnAction);
+    EXPECT_TRUE(Playing(roofAnimator, "_CutScene4"));
+    Run(1.9f);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    Run(0.2f);
+    EXPECT_FLOAT_EQ(Time::timeScale(), vTutorial::kPauseScale);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f * vTutorial::kPauseScale);
+    EXPECT_TRUE(hub->joyStick->activeSelf());
+    EXPECT_TRUE(hub->btRopeTut->activeSelf());
+
+    // The tutorial camera keeps turning at its real-time rate while the game crawls.
+    Transform* cam = hub->tutCamera->transform();
+    cam->rotation(Quaternion::LookRotation(Vector3::right));
+    auto angle = [&] {
+        return Vector3::Angle(cam->forward(), hero.pc->pevis->position() - cam->position());
+    };
+    const float before = angle();
+    StepFrames(4, 1.0f / 32.0f);  // half the way at 4 per real second
+    EXPECT_LT(angle(), before * 0.75f);
+
+    // Only the rope button (through the hub) ends the pause.
+    Run(5.0f);
+    EXPECT_FLOAT_EQ(Time::timeScale(), vTutorial::kPauseScale);
+    hub->OnEndStartTut();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
+    EXPECT_TRUE(hub->characterUI->activeSelf());
+    EXPECT_FALSE(hub->btRopeTut->activeSelf());
+    EXPECT_EQ(hero.root->transform()->parent(), nullptr);
+    Run(0.9f);
+    EXPECT_FALSE(GameObject::Find("Goal(Clone)"));
+    Run(0.2f);
+    EXPECT_TRUE(GameObject::Find("Goal(Clone)"));
+}
+
+// The goal marker as its template lays it out: a root, a trigger child with the marker, circles.
+class GoalTest : public TutorialTest {
+protected:
+    void SetUp() override {
+        TutorialTest::SetUp();
+        Resources::RegisterTemplate(vTutorial::kBusTemplate, [] {
+            GameObject* root = GameObject::Create("SecondBus");
+            root->AddComponent<CrimeBus>()->isTutorial = true;
+            return root;
+        });
+        for (int i = 0; i < 3; ++i) {
+            GameObject* p = GameObject::Create("Start");
+            p->transform()->position({float(i), 0, 500});
+            auto* point = p->AddComponent<ConnectedPoint>();
+            starts.push_back(point);
+        }
+        auto* list = GameObject::Create("CrimeBusPoint")->AddComponent<CrimeBusPoint>();
+        for (auto* p : starts) list->listPoint.emplace_back(p);
+        hub->crimeBusPoint = list;
+        Run(0.25f);  // the opening under way, the tutorial enabled
+        goal = GameObject::Create("Tutorial1");
+        goal->transform()->position({0, 0, 50});
+        GameObject* trigger = GameObject::Create("Trigger");
+        trigger->transform()->SetParent(goal->transform(), false);
+        trigger->AddComponent<BoxCollider>()->isTrigger(true);
+        marker = trigger->AddComponent<Tutorial1>();
+        for (int i = 0; i < 3; ++i) {
+            GameObject* c = GameObject::Create("Circle");
+            c->transform()->SetParent(goal->transform(), false);
+            c->SetActive(false);
+            marker->listCircles.emplace_back(c);
+        }
+        StepFrames(1, kFrame);
+    }
+    void Touch(int times = 1) {
+        Collider* body = hero.root->GetComponent<Collider>();
+        for (int i = 0; i < times; ++i) static_cast<ScriptComponent*>(marker)->OnTriggerEnter(body);
+    }
+    // Buses other than the opening's.
+    int Buses() const {
+        int n = 0;
+        for (CrimeBus* b : Object::FindObjectsOfType<CrimeBus>(true)) n += b != bus;
+        return n;
+    }
+
+    std::vector<ConnectedPoint*> starts;
+    Ref<GameObject> goal;
+    Tutorial1* marker = nullptr;
+};
+
+TEST_F(GoalTest, TheCirclesAppearOnTheirScheduleThenTheBannerAsksForThePoint) {
+    auto shown = [&] {
+        int n = 0;
+        for (auto& c : marker->listCircles) n += c->activeSelf();
+        return n;
+    };
+    for (int expected : {0, 1, 2}) {
+        SCOPED_TRACE(expected);
+        Run(0.4f);  // 0.4, 0.9, 1.4 after the start
+        EXPECT_EQ(shown(), expected);
+        EXPECT_FALSE(banner->gameObject()->activeSelf());
+        Run(0.1f);
+    }
+    Run(0.05f);
+    EXPECT_EQ(shown(), 3);
+    EXPECT_TRUE(banner->gameObject()->activeSelf());
+    EXPECT_EQ(banner->_textMission, Tutorial1::kMissionText);
+}
+
+TEST_F(GoalTest, TheFirstContactOpensTheSuccessPanelAsTheSecondBusStartsAtItsFixedWaypoint) {
+    Run(2.0f);
+    Collider* other = GameObject::Create("Citizen")->AddComponent<BoxCollider>();
+    static_cast<ScriptComponent*>(marker)->OnTriggerEnter(other);  // not the hero: nothing
+    StepFrames(1, kFrame);
+    ASSERT_TRUE(goal);
+    Touch(2);  // two contacts in one step
+    StepFrames(1, kFrame);
+    EXPECT_FALSE(goal);
+    Run(1.9f);
+    EXPECT_EQ(Buses(), 0);
+    EXPECT_FALSE(hub->missionComplete->gameObject()->activeSelf());
+    Run(0.2f);
+    EXPECT_EQ(Buses(), 1);
+    EXPECT_TRUE(hub->missionComplete->gameObject()->activeSelf());
+    ASSERT_TRUE(tutorial->aBus);
+    // The start list's last entry (45 lies beyond it), not the one nearest the hero.
+    EXPECT_EQ(tutorial->aBus->currentPoint.get(), starts.back());
+    ExpectNear(tutorial->aBus->transform()->position(), starts.back()->transform()->position());
+    Run(3.0f);
+    EXPECT_EQ(Buses(), 1);
+}
+
+// Once the tutorial is done or gone the marker's contact only removes it, and a tutorial gone
+// during the ending's wait sends no bus.
+enum class Without { Done, Gone, GoneDuringTheWait };
+
+class GoalWithoutTutorialTest : public GoalTest, public ::testing::WithParamInterface<Without> {};
+
+TEST_P(GoalWithoutTutorialTest, TheContactOnlyRemovesTheMarker) {
+    if (GetParam() == Without::Done) tutorial->enabled(false);
+    if (GetParam() == Without::Gone) Object::Destroy(tutorial);
+    StepFrames(1, kFrame);
+    Touch();
+    if (GetParam() == Without::GoneDuringTheWait) Object::Destroy(tutorial);
+    Run(3.0f);
+    EXPECT_FALSE(goal);
+    EXPECT_EQ(Buses(), 0);
+    if (GetParam() != Without::GoneDuringTheWait) {
+        EXPECT_FALSE(hub->missionComplete->gameObject()->activeSelf());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoalWithoutTutorialTest,
+                         ::testing::Values(Without::Done, Without::Gone,
+                                           Without::GoneDuringTheWait));
+
 }  // namespace
