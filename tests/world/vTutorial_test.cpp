@@ -22,6 +22,7 @@
 #include "world/LookAtPlayer.h"
 #include "world/TriggerHook.h"
 #include "world/Tutorial1.h"
+#include "world/vPhoneCall.h"
 
 namespace {
 
@@ -480,5 +481,60 @@ TEST_P(GoalWithoutTutorialTest, TheContactOnlyRemovesTheMarker) {
 INSTANTIATE_TEST_SUITE_P(Cases, GoalWithoutTutorialTest,
                          ::testing::Values(Without::Done, Without::Gone,
                                            Without::GoneDuringTheWait));
+
+// The seated opening pose and the phone-call cut-in, on a hero of their own.
+class PhoneCallTest : public TutorialTest {
+protected:
+    void SetUp() override {
+        TutorialTest::SetUp();
+        Object::Destroy(tutorial);
+        hub->tutorial = nullptr;
+        phone = hero.root->AddComponent<vPhoneCall>();
+        phone->animator = hero.animator;
+        phone->cameraPhone = Hidden("CameraPhone");
+        phone->cameraPhone->transform()->SetParent(hero.root->transform(), false);
+        StepFrames(1, kFrame);
+        StepFrames(1, kFrame);
+    }
+    vPhoneCall* phone = nullptr;
+};
+
+TEST_F(PhoneCallTest, TheSeatEndsWithJumpsLeapOrMovementAndTheCallCutsInAndOut) {
+    EXPECT_TRUE(phone->isSit);
+    EXPECT_TRUE(Playing(hero.animator, "StartSit"));
+    EXPECT_EQ(hub->mainCamera->farClipPlane(), vPhoneCall::kMainCameraFar);
+    Rigidbody* body = hero.root->GetComponent<Rigidbody>();
+    GameInput::OnButtonDown(GameInput::LISTKEY::JUMP);
+    StepFrames(1, kFrame);
+    EXPECT_FALSE(phone->isSit);
+    EXPECT_TRUE(Playing(hero.animator, "SitJump"));
+    EXPECT_FALSE(GameInput::GetKeyPress(GameInput::LISTKEY::JUMP));  // the press was taken
+    EXPECT_NEAR(body->velocity().y, vPhoneCall::kJumpUp, 0.5f);
+    EXPECT_NEAR(body->velocity().z, vPhoneCall::kJumpForward, 0.5f);
+
+    phone->isSit = true;
+    hero.cc->input = {0, 0, 1};
+    StepFrames(1, kFrame);
+    EXPECT_FALSE(phone->isSit);
+    EXPECT_TRUE(Playing(hero.animator, "Free Movement"));
+
+    int shown = 0, ended = 0;
+    hero.root->transform()->position({10, 0, 0});
+    phone->TakePhoneCall([&] { ++shown; }, [&] { ++ended; });
+    EXPECT_FALSE(hub->characterUI->activeSelf());
+    EXPECT_FALSE(hub->joyStick->activeSelf());
+    EXPECT_TRUE(phone->cameraPhone->activeSelf());
+    EXPECT_EQ(phone->cameraPhone->transform()->parent(), nullptr);
+    ExpectNear(phone->cameraPhone->transform()->position(), {10.5f, 1.5f, 2.0f});
+    EXPECT_FALSE(hub->mainCamera->enabled());
+    phone->OnShowMessage();
+    EXPECT_EQ(shown, 1);
+    phone->OnEndCall();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(phone->cameraPhone->activeSelf());
+    EXPECT_TRUE(hub->mainCamera->enabled());
+    EXPECT_TRUE(hub->characterUI->activeSelf());
+    EXPECT_TRUE(hub->joyStick->activeSelf());
+}
 
 }  // namespace
