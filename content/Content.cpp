@@ -32,7 +32,6 @@ void RegisterContent() {
     hero::RegisterHeroTemplates();
     combat::RegisterCombatContent();
     city::RegisterCityContent();
-    hud::RegisterMissionTemplates();
     bus::RegisterBusTemplate();
     missions::RegisterMissionContent();
     hud::SetHudFrameOrder();
