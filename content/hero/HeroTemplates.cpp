@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/combat/CombatContent.h"
 #include "content/flight/FlightContent.h"
 #include "content/hero/SpiderAbilities.h"
 #include "engine/anim/Animator.h"
@@ -18,7 +19,6 @@
 #include "hero/vDriveVehicle.h"
 #include "hero/vLandingRoll.h"
 #include "hero/vPlayerController.h"
-#include "packages/tpc/MeleeCombatInput.h"
 
 namespace content::hero {
 namespace {
@@ -55,7 +55,9 @@ void Takedown(GameObject& hero) {
     }
 }
 
-GameObject* BuildHero(const std::string& name) {
+using AddCombat = tpc::ThirdPersonInput* (*)(GameObject&, tpc::ThirdPersonController&);
+
+GameObject* BuildHero(const std::string& name, AddCombat addCombat) {
     GameObject* g = GameObject::Create(name);
     g->tag("Player");
     g->layer(kHeroLayer);
@@ -66,11 +68,12 @@ GameObject* BuildHero(const std::string& name) {
     auto* body = g->AddComponent<Rigidbody>();
     body->mass(50.0f);
     body->freezeRotation(true);
-    g->AddComponent<Animator>()->runtimeAnimatorController(MakeHeroAnimator());
+    std::shared_ptr<AnimatorController> animator = MakeHeroAnimator();
+    combat::AddCombatStates(*animator);
+    g->AddComponent<Animator>()->runtimeAnimatorController(animator);
     auto* cc = g->AddComponent<com::torvane::games::mvThirdPersonController>();
-    // Until the heroes' own combat inputs arrive: the package's melee input.
-    auto* input = g->AddComponent<tpc::MeleeCombatInput>();
-    input->cc = cc;
+    // The hero's input is its combat component.
+    tpc::ThirdPersonInput* input = addCombat(*g, *cc);
     auto* root = g->AddComponent<vPlayerController>();
     root->cc = cc;
     root->tpInput = input;
@@ -170,13 +173,13 @@ std::shared_ptr<AnimatorController> MakeHeroAnimator() {
 
 void RegisterHeroTemplates() {
     Resources::RegisterTemplate(kSpiderHero, [] {
-        GameObject* hero = BuildHero("spiderHero");
+        GameObject* hero = BuildHero("spiderHero", combat::AddSpiderCombat);
         AddSpiderAbilities(*hero);
         Takedown(*hero);
         return hero;
     });
     Resources::RegisterTemplate(kIronHero, [] {
-        GameObject* hero = BuildHero("ironHero");
+        GameObject* hero = BuildHero("ironHero", combat::AddIronCombat);
         flight::AddIronFlight(*hero, 1 << flight::kObstacleLayer);
         Takedown(*hero);
         return hero;

@@ -10,6 +10,7 @@
 #include "content/ads/RewardPopups.h"
 #include "content/bus/BusContent.h"
 #include "content/city/CityContent.h"
+#include "content/combat/CombatContent.h"
 #include "content/effects/Effects.h"
 #include "content/hero/HeroTemplates.h"
 #include "content/hero/SpiderAbilities.h"
@@ -160,7 +161,8 @@ void BuildNightScene() {
         ->AddComponent<MinimapCamera>()
         ->SetTarget(hub->minimapCamera);
 
-    effects::BuildCitizenPool();
+    combat::AddMissileItem(*effects::BuildCitizenPool());
+    combat::RegisterCombatSounds();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     hud::BuildHud(*hub, *keys);
     city::BuildCity(*hub);
