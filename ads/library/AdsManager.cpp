@@ -4,6 +4,7 @@
 #include <exception>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "ads/library/AdmobNativeConfigs.h"
 #include "ads/library/ConfigText.h"

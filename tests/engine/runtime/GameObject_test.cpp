@@ -6,28 +6,29 @@
 
 #include "tests/support/EngineFixture.h"
 
+namespace gameobject_test {
 namespace {
-std::vector<std::string> g_objectLog;
+std::vector<std::string> g_log;
 std::string g_nextId = "r";  // the id the next Recorder takes (ids are logged from Awake on)
 
 class Recorder : public ScriptComponent {
 public:
     std::string id = g_nextId;
-    void Awake() override { g_objectLog.push_back(id + ".Awake"); }
-    void OnEnable() override { g_objectLog.push_back(id + ".OnEnable"); }
-    void Start() override { g_objectLog.push_back(id + ".Start"); }
-    void FixedUpdate() override { g_objectLog.push_back(id + ".FixedUpdate"); }
-    void Update() override { g_objectLog.push_back(id + ".Update"); }
-    void LateUpdate() override { g_objectLog.push_back(id + ".LateUpdate"); }
-    void OnDisable() override { g_objectLog.push_back(id + ".OnDisable"); }
-    void OnDestroy() override { g_objectLog.push_back(id + ".OnDestroy"); }
+    void Awake() override { g_log.push_back(id + ".Awake"); }
+    void OnEnable() override { g_log.push_back(id + ".OnEnable"); }
+    void Start() override { g_log.push_back(id + ".Start"); }
+    void FixedUpdate() override { g_log.push_back(id + ".FixedUpdate"); }
+    void Update() override { g_log.push_back(id + ".Update"); }
+    void LateUpdate() override { g_log.push_back(id + ".LateUpdate"); }
+    void OnDisable() override { g_log.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { g_log.push_back(id + ".OnDestroy"); }
 };
 
 // Only Update: the other phases must never see it.
 class UpdateOnly : public ScriptComponent {
 public:
     std::string id;
-    void Update() override { g_objectLog.push_back(id + ".Update"); }
+    void Update() override { g_log.push_back(id + ".Update"); }
 };
 class EarlyUpdate : public UpdateOnly {};
 class LateClassUpdate : public UpdateOnly {};
@@ -39,7 +40,7 @@ public:
         GameObject* child = GameObject::Create("spawned");
         g_nextId = "child";
         child->AddComponent<Recorder>();
-        g_objectLog.push_back("spawner.returned");
+        g_log.push_back("spawner.returned");
     }
 };
 
@@ -51,7 +52,7 @@ class GameObjectTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        g_objectLog.clear();
+        g_log.clear();
         g_nextId = "r";
         Time::fixedDeltaTime(0.0f);  // no fixed steps unless a test asks for them
     }
@@ -64,19 +65,19 @@ protected:
 TEST_F(GameObjectTest, AddComponentRunsCreationInsideTheCallAndStartAfterTheCreatorReturned) {
     GameObject* go = GameObject::Create("A");
     auto* r = go->AddComponent<Recorder>();
-    EXPECT_EQ(g_objectLog, (Log{"r.Awake", "r.OnEnable"}));
+    EXPECT_EQ(g_log, (Log{"r.Awake", "r.OnEnable"}));
     EXPECT_EQ(r->gameObject(), go);
     EXPECT_EQ(r->name(), "A");
-    g_objectLog.clear();
+    g_log.clear();
 
     // Creation from inside Awake: the child's creation runs inside that Awake, its Start only
     // in the next frame, before its first update.
     GameObject::Create("B")->AddComponent<Spawner>();
-    EXPECT_EQ(g_objectLog, (Log{"child.Awake", "child.OnEnable", "spawner.returned"}));
-    g_objectLog.clear();
+    EXPECT_EQ(g_log, (Log{"child.Awake", "child.OnEnable", "spawner.returned"}));
+    g_log.clear();
     Time::fixedDeltaTime(1.0f / 60.0f);
     StepFrames(1);
-    EXPECT_EQ(g_objectLog, (Log{"r.Start", "child.Start", "r.FixedUpdate", "child.FixedUpdate",
+    EXPECT_EQ(g_log, (Log{"r.Start", "child.Start", "r.FixedUpdate", "child.FixedUpdate",
                           "r.Update", "child.Update", "r.LateUpdate", "child.LateUpdate"}));
 }
 
@@ -84,13 +85,13 @@ TEST_F(GameObjectTest, InactiveObjectsAndDisabledComponentsDeferTheirCallbacks) 
     GameObject* go = GameObject::Create("A");
     go->SetActive(false);
     AddRecorder(go, "r");
-    EXPECT_TRUE(g_objectLog.empty());
+    EXPECT_TRUE(g_log.empty());
     StepFrames(1);
-    EXPECT_TRUE(g_objectLog.empty());
+    EXPECT_TRUE(g_log.empty());
 
     go->SetActive(true);
-    EXPECT_EQ(g_objectLog, (Log{"r.Awake", "r.OnEnable"}));
-    g_objectLog.clear();
+    EXPECT_EQ(g_log, (Log{"r.Awake", "r.OnEnable"}));
+    g_log.clear();
 
     // A disabled component is awoken with its object but not enabled, and starts only once
     // it is enabled.
@@ -98,28 +99,28 @@ TEST_F(GameObjectTest, InactiveObjectsAndDisabledComponentsDeferTheirCallbacks) 
     auto* d = AddRecorder(other, "d");
     d->enabled(false);
     StepFrames(1);
-    EXPECT_EQ(g_objectLog,
+    EXPECT_EQ(g_log,
               (Log{"d.Awake", "d.OnEnable", "d.OnDisable", "r.Start", "r.Update", "r.LateUpdate"}));
-    g_objectLog.clear();
+    g_log.clear();
     d->enabled(true);
-    EXPECT_EQ(g_objectLog, (Log{"d.OnEnable"}));
-    g_objectLog.clear();
+    EXPECT_EQ(g_log, (Log{"d.OnEnable"}));
+    g_log.clear();
     StepFrames(1);
-    EXPECT_EQ(g_objectLog, (Log{"d.Start", "r.Update", "d.Update", "r.LateUpdate", "d.LateUpdate"}));
-    g_objectLog.clear();
+    EXPECT_EQ(g_log, (Log{"d.Start", "r.Update", "d.Update", "r.LateUpdate", "d.LateUpdate"}));
+    g_log.clear();
 
     // Deactivating a parent disables the children; reactivating enables without a new Awake.
     GameObject* child = GameObject::Create("C");
     child->transform()->SetParent(go->transform());
     AddRecorder(child, "c");
-    g_objectLog.clear();
+    g_log.clear();
     go->SetActive(false);
-    EXPECT_EQ(g_objectLog, (Log{"r.OnDisable", "c.OnDisable"}));
+    EXPECT_EQ(g_log, (Log{"r.OnDisable", "c.OnDisable"}));
     EXPECT_FALSE(child->activeInHierarchy());
     EXPECT_TRUE(child->activeSelf());
-    g_objectLog.clear();
+    g_log.clear();
     go->SetActive(true);
-    EXPECT_EQ(g_objectLog, (Log{"r.OnEnable", "c.OnEnable"}));
+    EXPECT_EQ(g_log, (Log{"r.OnEnable", "c.OnEnable"}));
 }
 
 TEST_F(GameObjectTest, FrameCallbacksFollowTheClassOrderThenCreationOrder) {
@@ -131,13 +132,13 @@ TEST_F(GameObjectTest, FrameCallbacksFollowTheClassOrderThenCreationOrder) {
     go->AddComponent<EarlyUpdate>()->id = "early";
     GameObject::Create("B")->AddComponent<UpdateOnly>()->id = "plain2";
     StepFrames(1);
-    EXPECT_EQ(g_objectLog, (Log{"early.Update", "plain1.Update", "plain2.Update", "late.Update"}));
-    g_objectLog.clear();
+    EXPECT_EQ(g_log, (Log{"early.Update", "plain1.Update", "plain2.Update", "late.Update"}));
+    g_log.clear();
 
     // Changing the order later applies from the next phase on.
     ClassRegistry::SetExecutionOrder<LateClassUpdate>(-10);
     StepFrames(1);
-    EXPECT_EQ(g_objectLog, (Log{"late.Update", "early.Update", "plain1.Update", "plain2.Update"}));
+    EXPECT_EQ(g_log, (Log{"late.Update", "early.Update", "plain1.Update", "plain2.Update"}));
 }
 
 TEST_F(GameObjectTest, DestroyTakesEffectAtTheEndOfTheFrameAndRefsReadNoneAfterwards) {
@@ -148,7 +149,7 @@ TEST_F(GameObjectTest, DestroyTakesEffectAtTheEndOfTheFrameAndRefsReadNoneAfterw
     Ref<Recorder> childRec(AddRecorder(child, "c"));
     Ref<GameObject> goRef(go);
     StepFrames(1);
-    g_objectLog.clear();
+    g_log.clear();
 
     Object::Destroy(go);
     Object::Destroy(go);  // twice is harmless
@@ -156,15 +157,15 @@ TEST_F(GameObjectTest, DestroyTakesEffectAtTheEndOfTheFrameAndRefsReadNoneAfterw
     EXPECT_EQ(Object::FindObjectOfType<Recorder>()->gameObject(), go);
     StepFrames(1);
     // Its frame still ran; the whole tree went at the end of it.
-    EXPECT_EQ(g_objectLog, (Log{"r.Update", "c.Update", "r.LateUpdate", "c.LateUpdate", "r.OnDisable",
+    EXPECT_EQ(g_log, (Log{"r.Update", "c.Update", "r.LateUpdate", "c.LateUpdate", "r.OnDisable",
                           "c.OnDisable", "r.OnDestroy", "c.OnDestroy"}));
     EXPECT_FALSE(goRef);
     EXPECT_EQ(childRec, nullptr);
     EXPECT_EQ(childRec.get(), nullptr);
     EXPECT_EQ(Object::FindObjectOfType<Recorder>(), nullptr);
-    g_objectLog.clear();
+    g_log.clear();
     StepFrames(1);
-    EXPECT_TRUE(g_objectLog.empty());
+    EXPECT_TRUE(g_log.empty());
 }
 
 TEST_F(GameObjectTest, DestroyingOneComponentOrWithADelay) {
@@ -189,10 +190,10 @@ TEST_F(GameObjectTest, DestroyingOneComponentOrWithADelay) {
     AddRecorder(idle, "idle");
     Object::Destroy(idle->transform());
     EXPECT_TRUE(LoggedError("Destroying the transform component is not permitted"));
-    g_objectLog.clear();
+    g_log.clear();
     Object::Destroy(idle);
     StepFrames(1);
-    EXPECT_TRUE(g_objectLog.empty());
+    EXPECT_TRUE(g_log.empty());
 }
 
 TEST_F(GameObjectTest, EmptyFrameCallbacksLeaveTheirPhase) {
@@ -201,7 +202,7 @@ TEST_F(GameObjectTest, EmptyFrameCallbacksLeaveTheirPhase) {
     auto* u = go->AddComponent<UpdateOnly>();
     u->id = "u";
     StepFrames(3);
-    EXPECT_EQ(g_objectLog, (Log{"u.Update", "u.Update", "u.Update"}));
+    EXPECT_EQ(g_log, (Log{"u.Update", "u.Update", "u.Update"}));
     (void)e;
 }
 
@@ -240,11 +241,11 @@ TEST_F(GameObjectTest, ReparentingUnderAnInactiveParentDisables) {
     off->SetActive(false);
     GameObject* go = GameObject::Create("go");
     AddRecorder(go, "r");
-    g_objectLog.clear();
+    g_log.clear();
     go->transform()->SetParent(off->transform());
-    EXPECT_EQ(g_objectLog, (Log{"r.OnDisable"}));
+    EXPECT_EQ(g_log, (Log{"r.OnDisable"}));
     go->transform()->SetParent(nullptr);
-    EXPECT_EQ(g_objectLog, (Log{"r.OnDisable", "r.OnEnable"}));
+    EXPECT_EQ(g_log, (Log{"r.OnDisable", "r.OnEnable"}));
 }
 
 TEST_F(GameObjectTest, ExceptionsInCallbacksAreLoggedAndTheFrameGoesOn) {
@@ -253,9 +254,10 @@ TEST_F(GameObjectTest, ExceptionsInCallbacksAreLoggedAndTheFrameGoesOn) {
     };
     GameObject::Create("t")->AddComponent<Thrower>();
     AddRecorder(GameObject::Create("after"), "after");
-    g_objectLog.clear();
+    g_log.clear();
     StepFrames(1);
     EXPECT_TRUE(LoggedError("boom"));
-    EXPECT_EQ(g_objectLog, (Log{"after.Start", "after.Update", "after.LateUpdate"}));
+    EXPECT_EQ(g_log, (Log{"after.Start", "after.Update", "after.LateUpdate"}));
 }
 }  // namespace
+}  // namespace gameobject_test

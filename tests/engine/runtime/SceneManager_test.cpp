@@ -3,23 +3,26 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/support/EngineFixture.h"
 
+namespace scenemanager_test {
 namespace {
 using Log = std::vector<std::string>;
-Log g_sceneLog;
+Log g_log;
 
 class Probe : public ScriptComponent {
 public:
-    void Awake() override { g_sceneLog.push_back(name() + ".Awake"); }
-    void OnEnable() override { g_sceneLog.push_back(name() + ".OnEnable"); }
-    void Start() override { g_sceneLog.push_back(name() + ".Start"); }
-    void Update() override { g_sceneLog.push_back(name() + ".Update"); }
-    void OnDestroy() override { g_sceneLog.push_back(name() + ".OnDestroy"); }
+    void Awake() override { g_log.push_back(name() + ".Awake"); }
+    void OnEnable() override { g_log.push_back(name() + ".OnEnable"); }
+    void Start() override { g_log.push_back(name() + ".Start"); }
+    void Update() override { g_log.push_back(name() + ".Update"); }
+    void OnDestroy() override { g_log.push_back(name() + ".OnDestroy"); }
 };
 class Other : public ScriptComponent {
 public:
-    void Awake() override { g_sceneLog.push_back(name() + ".Other.Awake"); }
+    void Awake() override { g_log.push_back(name() + ".Other.Awake"); }
 };
 
 // Waits for an asynchronous load and records each isDone it sees.
@@ -33,7 +36,7 @@ public:
             progress.push_back(op->progress());
             if (op->isDone()) {
                 ++doneSeen;
-                g_sceneLog.push_back("routine saw isDone");
+                g_log.push_back("routine saw isDone");
             }
             co_await NextFrame{};
         }
@@ -44,9 +47,9 @@ class SceneManagerTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        g_sceneLog.clear();
+        g_log.clear();
         sub = SceneManager::sceneLoaded.Subscribe([](Scene s, LoadSceneMode mode) {
-            g_sceneLog.push_back("sceneLoaded " + s.name() +
+            g_log.push_back("sceneLoaded " + s.name() +
                             (mode == LoadSceneMode::Single ? " Single" : " Additive"));
         });
     }
@@ -71,18 +74,18 @@ TEST_F(SceneManagerTest, ABuiltSceneRunsCreationAfterTheBuilderDepthFirstInAddOr
         hidden->AddComponent<Probe>();
         hidden->SetActive(false);
         foundWhileBuilding = Object::FindObjectOfType<Probe>();
-        g_sceneLog.push_back("builder returned");
+        g_log.push_back("builder returned");
     });
     SceneManager::LoadScene("menu");  // before the first frame: at once
-    EXPECT_EQ(g_sceneLog, (Log{"builder returned", "A.Awake", "A.OnEnable", "A.Other.Awake", "A1.Awake",
+    EXPECT_EQ(g_log, (Log{"builder returned", "A.Awake", "A.OnEnable", "A.Other.Awake", "A1.Awake",
                           "A1.OnEnable", "B.Awake", "B.OnEnable", "sceneLoaded menu Single"}));
     ASSERT_NE(foundWhileBuilding, nullptr);
     EXPECT_EQ(foundWhileBuilding->name(), "A");  // found before its creation ran
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "menu");
     EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 2);
-    g_sceneLog.clear();
+    g_log.clear();
     StepFrames(1);
-    EXPECT_EQ(g_sceneLog, (Log{"B.Start", "A1.Start", "A.Start", "B.Update", "A1.Update", "A.Update"}));
+    EXPECT_EQ(g_log, (Log{"B.Start", "A1.Start", "A.Start", "B.Update", "A1.Update", "A.Update"}));
 }
 
 TEST_F(SceneManagerTest, LoadSceneSwitchesAtTheEndOfTheFrameAndKeepsPersistentObjects) {
@@ -107,12 +110,12 @@ TEST_F(SceneManagerTest, LoadSceneSwitchesAtTheEndOfTheFrameAndKeepsPersistentOb
     ticker->n = &kept;
     ticker->StartRoutine(ticker->Count());
     StepFrames(1);
-    g_sceneLog.clear();
+    g_log.clear();
 
     SceneManager::LoadScene("game");
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "menu");
     StepFrames(1);
-    EXPECT_EQ(g_sceneLog, (Log{"old.Update", "old.OnDestroy", "new.Awake", "new.OnEnable",
+    EXPECT_EQ(g_log, (Log{"old.Update", "old.OnDestroy", "new.Awake", "new.OnEnable",
                           "sceneLoaded game Single"}));
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "game");
     EXPECT_EQ(SceneManager::sceneCount(), 1);
@@ -144,7 +147,7 @@ TEST_F(SceneManagerTest, AsyncLoadReportsIsDoneOnceInTheFrameWhoseEndSwitches) {
     loader->op->allowSceneActivation(false);
     loader->op->completed.Add([&](AsyncOperation* op) {
         completedRaised = op->isDone();
-        g_sceneLog.push_back("completed");
+        g_log.push_back("completed");
     });
     loader->StartRoutine(loader->Watch());
     StepFrames(6);
@@ -153,9 +156,9 @@ TEST_F(SceneManagerTest, AsyncLoadReportsIsDoneOnceInTheFrameWhoseEndSwitches) {
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "menu");
 
     loader->op->allowSceneActivation(true);
-    g_sceneLog.clear();
+    g_log.clear();
     StepFrames(1);
-    EXPECT_EQ(g_sceneLog, (Log{"completed", "routine saw isDone", "new.Awake", "new.OnEnable",
+    EXPECT_EQ(g_log, (Log{"completed", "routine saw isDone", "new.Awake", "new.OnEnable",
                           "sceneLoaded game Single"}));
     EXPECT_TRUE(completedRaised);
     EXPECT_FALSE(ref);  // the old scene's routine saw isDone once, then went with its scene
@@ -181,6 +184,7 @@ TEST_F(SceneManagerTest, AdditiveLoadsKeepTheActiveScene) {
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "menu");
     EXPECT_NE(GameObject::Find("a"), nullptr);
     EXPECT_EQ(GameObject::Find("b")->scene(), SceneManager::GetSceneByName("extra"));
-    EXPECT_EQ(g_sceneLog.back(), "sceneLoaded extra Additive");
+    EXPECT_EQ(g_log.back(), "sceneLoaded extra Additive");
 }
 }  // namespace
+}  // namespace scenemanager_test
