@@ -29,8 +29,8 @@ function(herocity_alone)
   endforeach()
 endfunction()
 
-# Adds the sources to the target, in batches when HEROCITY_UNITY is on. Each batch holds files
-# of one folder only.
+# Adds the sources to the target, in batches when HEROCITY_UNITY is on. A folder with at least
+# a batch of files gets batches of its own; smaller folders share one, in name order.
 function(herocity_sources target)
   set(sources ${ARGN})
   list(SORT sources)
@@ -47,20 +47,36 @@ function(herocity_sources target)
     endif()
   endforeach()
   list(REMOVE_DUPLICATES dirs)
-  set(n 0)
+  set(n 0)         # batches so far
+  set(open -1)     # the batch that small folders share, while it has room
+  set(fill 0)
   foreach(key ${dirs})
     set(batched ${in_${key}})
     list(LENGTH batched count)
-    # As many batches as the size asks for, filled evenly.
-    math(EXPR batches "(${count} + ${HEROCITY_UNITY_BATCH} - 1) / ${HEROCITY_UNITY_BATCH}")
+    if(count LESS HEROCITY_UNITY_BATCH)
+      # A small folder joins the shared batch of the folders before it when it fits.
+      math(EXPR room "${HEROCITY_UNITY_BATCH} - ${fill}")
+      if(open LESS 0 OR count GREATER room)
+        set(open ${n})
+        set(fill 0)
+        math(EXPR n "${n} + 1")
+      endif()
+      math(EXPR fill "${fill} + ${count}")
+      set(first ${open})
+      set(batches 1)
+    else()
+      # A large folder: as many batches as the size asks for, filled evenly.
+      math(EXPR batches "(${count} + ${HEROCITY_UNITY_BATCH} - 1) / ${HEROCITY_UNITY_BATCH}")
+      set(first ${n})
+      math(EXPR n "${n} + ${batches}")
+    endif()
     set(i 0)
     foreach(src ${batched})
-      math(EXPR b "${n} + ${i} * ${batches} / ${count}")
+      math(EXPR b "${first} + ${i} * ${batches} / ${count}")
       file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${src})
       string(APPEND text_${b} "#include \"${rel}\"\n")
       math(EXPR i "${i} + 1")
     endforeach()
-    math(EXPR n "${n} + ${batches}")
     # Listed for IDEs and for the dependency on the glob; not compiled on their own.
     target_sources(${target} PRIVATE ${batched})
     set_source_files_properties(${batched} TARGET_DIRECTORY ${target}
