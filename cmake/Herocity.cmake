@@ -50,6 +50,7 @@ function(herocity_sources target)
   set(n 0)         # batches so far
   set(open -1)     # the batch that small folders share, while it has room
   set(fill 0)
+  set(unit 0)      # files so far
   foreach(key ${dirs})
     set(batched ${in_${key}})
     list(LENGTH batched count)
@@ -74,7 +75,12 @@ function(herocity_sources target)
     foreach(src ${batched})
       math(EXPR b "${first} + ${i} * ${batches} / ${count}")
       file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${src})
-      string(APPEND text_${b} "#include \"${rel}\"\n")
+      # The names that every unit with process-wide state gives its reset (see ProcessReset.h)
+      # are made its own within the batch.
+      string(APPEND text_${b} "#define kProcessReset kProcessReset_${unit}\n"
+        "#define ResetStatics ResetStatics_${unit}\n#include \"${rel}\"\n"
+        "#undef kProcessReset\n#undef ResetStatics\n")
+      math(EXPR unit "${unit} + 1")
       math(EXPR i "${i} + 1")
     endforeach()
     # Listed for IDEs and for the dependency on the glob; not compiled on their own.
@@ -99,15 +105,20 @@ function(herocity_sources target)
   endforeach()
 endfunction()
 
-# herocity_library(NAME [ALONE glob...] DEPS dep...): every .cpp under the current folder,
-# headers included from the repository root ("engine/GameObject.h"). Files matching an ALONE
-# glob (relative to the folder, e.g. physics/*.cpp) are compiled one by one, never batched.
+# herocity_library(NAME [BATCHED] [ALONE glob...] DEPS dep...): every .cpp under the current
+# folder, headers included from the repository root ("engine/GameObject.h"). BATCHED compiles
+# the files in batches (see herocity_sources), except those matching an ALONE glob (relative to
+# the folder, e.g. physics/*.cpp); without it every file is compiled on its own.
 function(herocity_library name)
-  cmake_parse_arguments(ARG "" "" "ALONE;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "BATCHED" "" "ALONE;DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   herocity_alone(${ARG_ALONE})
   add_library(${name} STATIC)
-  herocity_sources(${name} ${sources})
+  if(ARG_BATCHED)
+    herocity_sources(${name} ${sources})
+  else()
+    target_sources(${name} PRIVATE ${sources})
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   herocity_warnings(${name})
@@ -133,7 +144,7 @@ function(herocity_tests name)
   if(plain)
     add_executable(${name}_tests)
     herocity_sources(${name}_tests ${plain})
-    target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} test_support GTest::gtest_main GTest::gmock)
+    target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} test_support GTest::gmock)
     herocity_warnings(${name}_tests)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
       PROPERTIES LABELS ${name} TIMEOUT 120)
@@ -141,7 +152,7 @@ function(herocity_tests name)
   if(threaded)
     add_executable(${name}_threads_tests)
     herocity_sources(${name}_threads_tests ${threaded})
-    target_link_libraries(${name}_threads_tests PRIVATE ${ARG_DEPS} test_support GTest::gtest_main GTest::gmock)
+    target_link_libraries(${name}_threads_tests PRIVATE ${ARG_DEPS} test_support GTest::gmock)
     herocity_warnings(${name}_threads_tests)
     gtest_discover_tests(${name}_threads_tests DISCOVERY_MODE PRE_TEST
       PROPERTIES LABELS threads TIMEOUT 300)

@@ -2,9 +2,15 @@
 
 #include "ads/library/NetConfigsDefaults.h"
 #include "ads/library/NetConfigsSO.h"
+#include "content/addon/AddonTestScene.h"
 #include "content/ads/NativePanels.h"
 #include "content/audio/Sounds.h"
+#include "content/city/CityContent.h"
 #include "content/effects/Effects.h"
+#include "content/flight/FlightContent.h"
+#include "content/hero/HeroTemplates.h"
+#include "content/hud/GameplayHud.h"
+#include "content/hud/MissionScreens.h"
 #include "content/loading/SceneLoading.h"
 #include "content/scenes/Scenes.h"
 #include "core/tween/TweenManager.h"
@@ -20,12 +26,18 @@ void RegisterContent() {
     Resources::RegisterAsset<TweenManager>(TweenManager::kResourceName);
     VQ_Library::NET::NetConfigsSO::RegisterAsset();
     effects::RegisterEffectTemplates();
+    hero::RegisterHeroTemplates();
+    city::RegisterCityContent();
+    hud::RegisterMissionTemplates();
+    hud::SetHudFrameOrder();
     sounds::RegisterSounds();
     loading::RegisterSceneLoading();
     ads::RegisterNativeAssets();
     SceneManager::RegisterScene(kFirstScene, scenes::BuildFirstScene);
     SceneManager::RegisterScene(kMenuScene, scenes::BuildMenuScene);
     SceneManager::RegisterScene(kGameplayScene, scenes::BuildNightScene);
+    addon::RegisterAddonContent();
+    flight::RegisterFlightContent();
     // The ad test screens, reached with the runner's --scene.
     SceneManager::RegisterScene(VQ_Library::DEBUG::kAdsDemoScene,
                                 VQ_Library::DEBUG::BuildAdsDemoScene);

@@ -4,6 +4,7 @@
 
 #include "core/helpers/LogHelper.h"
 #include "engine/system/Preferences.h"
+#include "engine/system/ProcessReset.h"
 #include "services/analytics/FirebaseEvent.h"
 #include "services/remoteconfig/CommonRemoteConfig.h"
 
@@ -98,3 +99,14 @@ void SplashTracking::Rating(int star) {
 }
 
 }  // namespace WendoLib::Splash
+
+namespace {
+void ResetStatics() {
+    using WendoLib::Splash::SplashTracking;
+    SplashTracking::loading_duration = {};
+    SplashTracking::loadMenuDuration = {};
+    SplashTracking::isFirstTime = false;
+}
+
+const ProcessReset::Entry kProcessReset{"SplashTracking", ResetStatics};
+}  // namespace

@@ -16,6 +16,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Transform.h"
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "platform/ads/MobileAds.h"
@@ -602,3 +603,8 @@ void AdmobMediation::RegisterViewHandlers(platform::ads::BannerView& view, ViewF
 }
 
 }  // namespace VQ_Library::NET
+
+namespace {
+const ProcessReset::Entry kProcessReset{
+    "AdmobMediation", [] { VQ_Library::NET::AdmobMediation::IsInitComplete = false; }};
+}  // namespace

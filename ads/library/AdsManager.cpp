@@ -1,7 +1,6 @@
 #include "ads/library/AdsManager.h"
 
 #include <algorithm>
-#include <exception>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -13,7 +12,9 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/system/Debug.h"
+#include "engine/system/Guarded.h"
 #include "engine/system/Preferences.h"
+#include "engine/system/ProcessReset.h"
 #include "engine/system/Trace.h"
 #include "platform/ads/AdTypes.h"
 #include "services/analytics/FirebaseEvent.h"
@@ -54,16 +55,8 @@ bool RefuseInterstitial(const std::string& pos, const std::string& line,
     return false;
 }
 
-// Runs a callback of the per-frame step; a failure is logged and the frame goes on.
-void RunGuarded(const AdsManager::Callback& callback, const char* what) {
-    try {
-        callback();
-    } catch (const std::exception& e) {
-        Debug::LogError("[VQ AD] {} failed: {}", what, e.what());
-    } catch (...) {
-        Debug::LogError("[VQ AD] {} failed", what);
-    }
-}
+// A callback of the per-frame step that throws is logged and the frame goes on.
+constexpr GuardLine kAdCallbackLine{"[VQ AD] ", " failed"};
 
 // The banner-channel status "AdsCore null" when no core was chosen; else the core.
 AdsCore* CoreOrStatus(Event<std::string>& channel) {
@@ -131,15 +124,15 @@ void AdsManager::Update() {
     if (isGetReward.exchange(false)) {
         Callback action = std::move(rwAction);
         rwAction = nullptr;
-        if (action) RunGuarded(action, "The reward callback");
+        if (action) RunGuarded(kAdCallbackLine, "The reward callback", action);
     }
     if (isFAHidden.exchange(false)) {
         Callback action = std::move(faAction);
         faAction = nullptr;
-        if (action) RunGuarded(action, "The interstitial completion");
+        if (action) RunGuarded(kAdCallbackLine, "The interstitial completion", action);
     }
     if (auto callback = AdsThreadCallback().TryDequeue())
-        RunGuarded(*callback, "A queued ad callback");
+        RunGuarded(kAdCallbackLine, "A queued ad callback", *callback);
 }
 
 void AdsManager::InitAdsConfig(const std::string& configText) {
@@ -396,3 +389,18 @@ void AdsManager::TraceRequest(const std::string& format, const std::string& pos,
 }
 
 }  // namespace VQ_Library::NET
+
+namespace {
+void ResetStatics() {
+    using VQ_Library::NET::AdsManager;
+    AdsManager::ScreenName.clear();
+    AdsManager::LastInterstitialPos.clear();
+    AdsManager::LastRewardedPos.clear();
+    AdsManager::LastAppOpenPos.clear();
+    AdsManager::ignoreInterstitial = false;
+    AdsManager::ignoreReward = false;
+    AdsManager::AdsThreadCallback().Clear();
+}
+
+const ProcessReset::Entry kProcessReset{"AdsManager", ResetStatics};
+}  // namespace

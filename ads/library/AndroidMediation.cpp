@@ -10,6 +10,7 @@
 #include "core/setup/VQ_SETUP.h"
 #include "engine/runtime/Time.h"
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 #include "services/analytics/FirebaseEvent.h"
 
 namespace VQ_Library::NET {
@@ -257,3 +258,22 @@ void AndroidMediation::FSNAControl::OnClosed() {
 }
 
 }  // namespace VQ_Library::NET
+
+namespace {
+void ResetStatics() {
+    using namespace VQ_Library::NET;
+    AndroidMediation::AutoHideBanner = false;
+    using E = AndroidMediationEvent::FullScreenNative;
+    E::UpdateStatus.Clear();
+    E::OnAdRequest.Clear();
+    E::OnAdLoaded.Clear();
+    E::OnAdLoadFailed.Clear();
+    E::OnAdPaid.Clear();
+    E::OnAdClicked.Clear();
+    E::OnAdFullScreenContentOpened.Clear();
+    E::OnAdFullScreenContentClosed.Clear();
+    E::OnAdFullScreenContentFailed.Clear();
+}
+
+const ProcessReset::Entry kProcessReset{"AndroidMediation", ResetStatics};
+}  // namespace

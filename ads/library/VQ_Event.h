@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/runtime/Event.h"
+#include "engine/system/ProcessReset.h"
 #include "platform/ads/AdTypes.h"
 
 namespace VQ_Library::Common {
@@ -75,6 +76,55 @@ struct VQ_Event {
             static inline Event<std::string, platform::ads::AdValue> OnAdPaid;
         };
     };
+
+    // Drops every handler of every list.
+    static void ClearAll();
+
+private:
+    template <class G>
+    static void ClearUnitGroup() {
+        G::UpdateStatus.Clear();
+        G::OnAdRequest.Clear();
+        G::OnAdLoaded.Clear();
+        G::OnAdLoadFailed.Clear();
+        G::OnAdPaid.Clear();
+        G::OnAdImpressionRecorded.Clear();
+        G::OnAdClicked.Clear();
+        G::OnAdFullScreenContentOpened.Clear();
+        G::OnAdFullScreenContentClosed.Clear();
+    }
+    template <int... Groups>
+    static void ClearMaxGroups() {
+        ((MaxGroup<Groups>::UpdateStatus.Clear(), MaxGroup<Groups>::OnAdRequest.Clear()), ...);
+    }
 };
+
+inline void VQ_Event::ClearAll() {
+    FB_UpdateStatus.Clear();
+    for (Status* s : {&Common::FA_UpdateStatus, &Common::RW_UpdateStatus, &Common::AO_UpdateStatus,
+                      &Common::BN_UpdateStatus, &Common::MRec_UpdateStatus})
+        s->Clear();
+    Common::FS_OnOpen.Clear();
+    Common::FS_OnClose.Clear();
+    ClearMaxGroups<0, 1, 2, 3, 4>();
+    ClearUnitGroup<AdmobMediation::Interstitial>();
+    ClearUnitGroup<AdmobMediation::Rewarded>();
+    ClearUnitGroup<AdmobMediation::AppOpen>();
+    ClearUnitGroup<AdmobMediation::Banner>();
+    ClearUnitGroup<AdmobMediation::Mrec>();
+    AdmobMediation::Interstitial::OnAdFullScreenContentFailed.Clear();
+    AdmobMediation::Rewarded::OnAdFullScreenContentFailed.Clear();
+    AdmobMediation::AppOpen::OnAdFullScreenContentFailed.Clear();
+    AdmobMediation::Rewarded::OnPlayerReceivedReward.Clear();
+    using Native = AdmobMediation::NativeAdvance;
+    Native::UpdateStatus.Clear();
+    Native::OnAdRequest.Clear();
+    Native::OnAdLoaded.Clear();
+    Native::OnAdLoadFailed.Clear();
+    Native::OnAdPaid.Clear();
+}
+
+// Header-only state: the reset is registered once by whichever unit includes this header.
+inline const ProcessReset::Entry kVQ_EventReset{"VQ_Event", &VQ_Event::ClearAll};
 
 }  // namespace VQ_Library::Common

@@ -5,6 +5,7 @@
 #include "core/utils/Master.h"
 #include "engine/system/Application.h"
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -100,3 +101,8 @@ void CallAdsManager::ResizeMREC(RectTransform* image) {
 }
 
 }  // namespace PirelLib::Scripts::Ads
+
+namespace {
+const ProcessReset::Entry kProcessReset{
+    "CallAdsManager", [] { PirelLib::Scripts::Ads::CallAdsManager::rewardNotReadyAction.Clear(); }};
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/src/RichText.h"
 #include "engine/system/Debug.h"
 
 namespace app {
@@ -25,7 +26,8 @@ std::string TextField(const nlohmann::json& record, const char* key) {
 
 }  // namespace
 
-ConsoleLog::ConsoleLog(LogLevel level, std::FILE* out) : sink_(new Sink{level, out, {}}) {
+ConsoleLog::ConsoleLog(LogLevel level, std::FILE* out, bool colour)
+    : sink_(new Sink{level, out, colour, {}}) {
     if (level == LogLevel::Off) return;
     listener_ = Debug::AddListener([sink = sink_](LogType type, const std::string& text) {
         sink->Write(LevelOf(type), text);
@@ -69,7 +71,7 @@ void ConsoleLog::Record(const nlohmann::json& record) {
 
 void ConsoleLog::Sink::Write(LogLevel lineLevel, const std::string& text) {
     if (level == LogLevel::Off || lineLevel < level) return;
-    std::string line = Format(lineLevel, text) + "\n";
+    std::string line = RenderRichText(Format(lineLevel, text), colour) + "\n";
     std::lock_guard lock(mutex);
     std::fputs(line.c_str(), out);
     std::fflush(out);

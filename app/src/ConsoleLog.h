@@ -1,6 +1,6 @@
 // The runner's readable console: engine log lines at or above the chosen level, one line per
-// scene load and per analytics event, and the scenario's steps. Thread-safe (SDK threads
-// log too). Depends on Debug.
+// scene load and per analytics event, and the scenario's steps; the game's colour tags as
+// terminal colours, or removed. Thread-safe (SDK threads log too). Depends on Debug.
 #pragma once
 
 #include <cstdio>
@@ -15,8 +15,9 @@ namespace app {
 
 class ConsoleLog {
 public:
-    // Writes to `out`; lines below `level` (and all with LogLevel::Off) are dropped.
-    ConsoleLog(LogLevel level, std::FILE* out);
+    // Writes to `out`; lines below `level` (and all with LogLevel::Off) are dropped. Rich-text
+    // colour and bold tags become terminal colours with `colour`, else they are removed.
+    ConsoleLog(LogLevel level, std::FILE* out, bool colour = false);
     ~ConsoleLog();
     ConsoleLog(const ConsoleLog&) = delete;
     ConsoleLog& operator=(const ConsoleLog&) = delete;
@@ -34,6 +35,7 @@ private:
     struct Sink {
         LogLevel level;
         std::FILE* out;
+        bool colour;
         std::mutex mutex;
         void Write(LogLevel lineLevel, const std::string& text);
     };

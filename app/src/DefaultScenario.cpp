@@ -2,30 +2,23 @@
 
 namespace app {
 
-// The onboarding of the content's default remote texts: the age step "AgeLeft" (any click
-// shows its centre button), then three intro pages, each with its bottom button. Waits are
-// generous so that slow launches (remote configuration, ads) still get through; each wait
-// fails the run with a clear message when it times out. Taps come half a second after their
-// target shows, once its show has settled.
+// A first run played as a person would, whatever launch the remote configuration gives:
+// until the gameplay scene loads, tap what the screen offers. That is the policy toggle of an
+// age step (once: a ticked toggle is left alone), the shown button of any step (whatever its
+// kind and position), the close button of a full-screen native (in the intro or the chain
+// after the steps) and the title screen's tap-to-start. Steps that go on by themselves
+// (automatic intro pages, the age step's countdown) need no tap. The timeout covers a launch
+// whose configuration never arrives (a 5 s wait and the 12 s fallback bar) and long
+// onboardings; when it passes the run fails naming the last tap.
 const char* DefaultScenarioText() {
     return R"([
-  {"at": 0, "wait_for": "event:fn_policy_show", "timeout": 60},
-  {"after": 0.5, "tap": "Canvas/Steps/AgeLeft/Policy"},
-  {"after": 0, "wait_for": "active:Canvas/Steps/AgeLeft/Buttons/ScreenButtonCenter", "timeout": 15},
-  {"after": 0.5, "tap": "Canvas/Steps/AgeLeft/Buttons/ScreenButtonCenter"},
-  {"after": 0, "wait_for": "event:fn_onboarding_01_show", "timeout": 15},
-  {"after": 0, "wait_for": "active:Canvas/Steps/Intro/Buttons/ScreenButtonBottom", "timeout": 15},
-  {"after": 0.5, "tap": "Canvas/Steps/Intro/Buttons/ScreenButtonBottom"},
-  {"after": 0, "wait_for": "event:fn_onboarding_02_show", "timeout": 15},
-  {"after": 0, "wait_for": "active:Canvas/Steps/Intro/Buttons/ScreenButtonBottom", "timeout": 15},
-  {"after": 0.5, "tap": "Canvas/Steps/Intro/Buttons/ScreenButtonBottom"},
-  {"after": 0, "wait_for": "event:fn_onboarding_03_show", "timeout": 15},
-  {"after": 0, "wait_for": "active:Canvas/Steps/Intro/Buttons/ScreenButtonBottom", "timeout": 15},
-  {"after": 0.5, "tap": "Canvas/Steps/Intro/Buttons/ScreenButtonBottom"},
-  {"after": 0, "wait_for": "scene:scene_menu", "timeout": 30},
-  {"after": 0, "wait_for": "active:Canvas/Title/TapToStart", "timeout": 15},
-  {"after": 0.5, "tap": "Canvas/Title/TapToStart"},
-  {"after": 0, "wait_for": "scene:scene_night", "timeout": 15},
+  {"at": 0, "tap_shown": [
+      "Canvas/Steps/*/Policy",
+      "Canvas/Steps/*/Buttons/*",
+      "Canvas/Steps/Intro/NativeFull/Close",
+      "Canvas/NativeEnd/*/Close",
+      "Canvas/Title/TapToStart"],
+   "until": "scene:scene_night", "timeout": 90},
   {"after": 10, "quit": true}
 ])";
 }

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <string_view>
+
+#include "platform/device/DeviceClock.h"
+#include "platform/device/LocalDateTime.h"
 
 namespace app {
 
@@ -22,6 +26,31 @@ const char* LogLevelName(LogLevel level) {
     }
     return "info";
 }
+
+namespace {
+
+// A calendar date and time to the second, written out in full.
+std::string CheckStartTime(const std::string& text) {
+    // Digits everywhere but the separators of "YYYY-MM-DDTHH:MM:SS".
+    static constexpr std::string_view form = "dddd-dd-ddTdd:dd:dd";
+    const bool matches =
+        text.size() == form.size() &&
+        std::equal(form.begin(), form.end(), text.begin(), [](char want, char got) {
+            return want == 'd' ? std::isdigit(static_cast<unsigned char>(got)) != 0 : want == got;
+        });
+    if (!matches) return "must be a local time YYYY-MM-DDTHH:MM:SS, not " + text;
+    if (!platform::device::LocalDateTime::Parse(text)) return "no such date or time: " + text;
+    return "";
+}
+
+std::string CheckTimeZone(const std::string& text) {
+    return platform::device::DeviceClock::IsKnownZone(text)
+               ? ""
+               : "unknown time zone \"" + text +
+                     "\": give a zone name like Europe/Berlin or a POSIX rule like CET-1CEST";
+}
+
+}  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
     RunOptions options;
@@ -77,6 +106,17 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                    "Load this scene instead of the menu, once the remote configuration has "
                    "handed over")
         ->type_name("NAME");
+
+    cli.add_option("--start-time", options.startTime,
+                   "The device's local time at start-up, YYYY-MM-DDTHH:MM:SS; default: the "
+                   "profile's device.local_time_at_start")
+        ->check(CLI::Validator(CheckStartTime, ""))
+        ->type_name("TIME");
+    cli.add_option("--time-zone", options.timeZone,
+                   "The device's time zone (a zone name or a POSIX rule); default: the "
+                   "profile's device.time_zone")
+        ->check(CLI::Validator(CheckTimeZone, ""))
+        ->type_name("ZONE");
 
     CommandLine result;
     try {

@@ -1,5 +1,5 @@
 // The runner's command line: every option of `herocity`, parsed with CLI11.
-// Depends on CLI11 and nothing of the game.
+// Depends on CLI11 and the device clock's date and zone checks (platform/device).
 #pragma once
 
 #include <optional>
@@ -24,6 +24,10 @@ struct RunOptions {
     bool quiet = false;
     double seconds = 120;  // limit of real time since start-up
     std::string scene;     // empty: the first scene hands over to the menu as usual
+    // The device clock at start-up, over the profile's: "YYYY-MM-DDTHH:MM:SS" (checked) and a
+    // zone name or POSIX rule (known); empty: the profile's.
+    std::string startTime;
+    std::string timeZone;
 };
 
 struct CommandLine {

@@ -15,6 +15,7 @@
 #include "app/src/EngineDriver.h"
 #include "app/src/GameSummary.h"
 #include "app/src/InputFiles.h"
+#include "app/src/RichText.h"
 #include "app/src/RunSummary.h"
 #include "app/src/ScenarioPlayer.h"
 #include "app/src/SceneOverride.h"
@@ -28,6 +29,7 @@
 #include "engine/system/Random.h"
 #include "engine/system/Trace.h"
 #include "platform/Services.h"
+#include "platform/device/LocalDateTime.h"
 
 namespace app {
 namespace {
@@ -79,6 +81,10 @@ std::optional<RunInputs> LoadInputs(const RunOptions& options, InputError* error
             return std::nullopt;
         }
     }
+    // The command line's clock over the profile's (both checked when parsed).
+    if (auto start = platform::device::LocalDateTime::Parse(options.startTime))
+        inputs.profile.device.localTimeAtStart = *start;
+    if (!options.timeZone.empty()) inputs.profile.device.timeZone = options.timeZone;
     // The remote server's texts: the file's, else the profile's own, else the content's.
     if (inputs.remoteConfig)
         inputs.profile.remoteConfig.server = *inputs.remoteConfig;
@@ -228,7 +234,7 @@ int Run(const RunOptions& options, RunInputs& inputs) {
     // The console is stdout, unless the trace goes there.
     std::FILE* consoleOut = options.traceFile == "-" ? stderr : stdout;
     std::optional<ConsoleLog> console;
-    if (!options.quiet) console.emplace(options.log, consoleOut);
+    if (!options.quiet) console.emplace(options.log, consoleOut, WantsColour(consoleOut));
 
     Trace::SetCapture(true);
     Trace::SetIncludeLog(options.traceLog);

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <tuple>
+#include <utility>
 
 namespace app {
 namespace {
@@ -27,10 +29,14 @@ const char* ActionKey(StepAction action) {
             return "hold";
         case StepAction::Drag:
             return "drag";
+        case StepAction::DragAt:
+            return "drag_at";
         case StepAction::Background:
             return "background";
         case StepAction::WaitFor:
             return "wait_for";
+        case StepAction::TapShown:
+            return "tap_shown";
         case StepAction::Expect:
             return "expect";
         case StepAction::Quit:
@@ -39,9 +45,10 @@ const char* ActionKey(StepAction action) {
     return "?";
 }
 
-constexpr StepAction kActions[] = {StepAction::Tap,    StepAction::Press,      StepAction::Hold,
-                                   StepAction::Drag,   StepAction::Background, StepAction::WaitFor,
-                                   StepAction::Expect, StepAction::Quit};
+constexpr StepAction kActions[] = {
+    StepAction::Tap,    StepAction::Press,      StepAction::Hold,    StepAction::Drag,
+    StepAction::DragAt, StepAction::Background, StepAction::WaitFor, StepAction::TapShown,
+    StepAction::Expect, StepAction::Quit};
 
 // Keys each action accepts besides its own key and "at"/"after".
 std::set<std::string> ExtraKeys(StepAction action) {
@@ -49,9 +56,12 @@ std::set<std::string> ExtraKeys(StepAction action) {
         case StepAction::Hold:
             return {"for"};
         case StepAction::Drag:
+        case StepAction::DragAt:
             return {"delta", "for"};
         case StepAction::WaitFor:
             return {"timeout"};
+        case StepAction::TapShown:
+            return {"until", "timeout"};
         default:
             return {};
     }
@@ -64,6 +74,24 @@ double Seconds(const json& value, const std::string& key, bool allowZero) {
         throw StepError{fmt::format("\"{}\" must be {} seconds", key,
                                     allowZero ? "zero or more" : "more than zero")};
     return s;
+}
+
+// [x, y]: two finite numbers.
+std::pair<double, double> Pair(const json* value, const std::string& key, const char* what) {
+    if (!value || !value->is_array() || value->size() != 2 || !(*value)[0].is_number() ||
+        !(*value)[1].is_number())
+        throw StepError{fmt::format("{} \"{}\": [x, y] (two numbers)", what, key)};
+    const double x = (*value)[0].get<double>(), y = (*value)[1].get<double>();
+    if (!std::isfinite(x) || !std::isfinite(y))
+        throw StepError{fmt::format("\"{}\" must hold finite numbers", key)};
+    return {x, y};
+}
+
+// "delta" and the optional "for" of a drag.
+void DragMotion(const json& object, ScenarioStep& step) {
+    std::tie(step.deltaX, step.deltaY) =
+        Pair(object.contains("delta") ? &object["delta"] : nullptr, "delta", "a drag needs");
+    if (object.contains("for")) step.seconds = Seconds(object["for"], "for", true);
 }
 
 std::string Text(const json& value, const std::string& key) {
@@ -102,15 +130,29 @@ std::optional<ConditionKind> KindByName(const std::string& name) {
     return std::nullopt;
 }
 
-Condition WaitCondition(const json& value) {
-    std::string text = Text(value, "wait_for");
+Condition WaitCondition(const json& value, const std::string& key) {
+    std::string text = Text(value, key);
     auto colon = text.find(':');
     auto kind = colon == std::string::npos ? std::nullopt : KindByName(text.substr(0, colon));
     if (!kind)
         throw StepError{fmt::format(
-            "\"wait_for\" must be \"scene:NAME\", \"active:PATH\" or \"event:NAME\", not \"{}\"",
+            "\"{}\" must be \"scene:NAME\", \"active:PATH\" or \"event:NAME\", not \"{}\"", key,
             text)};
-    return ParseCondition(*kind, text.substr(colon + 1), "wait_for");
+    return ParseCondition(*kind, text.substr(colon + 1), key);
+}
+
+// One text, or a non-empty array of them.
+std::vector<json> OneOrMore(const json& value, const std::string& key) {
+    if (!value.is_array()) return {value};
+    if (value.empty()) throw StepError{fmt::format("\"{}\" must not be an empty list", key)};
+    return std::vector<json>(value.begin(), value.end());
+}
+
+// "scene:NAME", or a list of such texts of which any one will do.
+std::vector<Condition> AnyOf(const json& value, const std::string& key) {
+    std::vector<Condition> conditions;
+    for (const json& item : OneOrMore(value, key)) conditions.push_back(WaitCondition(item, key));
+    return conditions;
 }
 
 Condition ExpectCondition(const json& value) {
@@ -139,7 +181,8 @@ ScenarioStep ParseStep(const json& object) {
     }
     if (!action)
         throw StepError{
-            "has no action (tap, press, hold, drag, background, wait_for, expect or quit)"};
+            "has no action (tap, press, hold, drag, drag_at, background, wait_for, tap_shown, "
+            "expect or quit)"};
     step.action = *action;
 
     std::set<std::string> allowed = ExtraKeys(step.action);
@@ -173,24 +216,31 @@ ScenarioStep ParseStep(const json& object) {
             if (!object.contains("for")) throw StepError{"a hold needs \"for\" (seconds)"};
             step.seconds = Seconds(object["for"], "for", false);
             break;
-        case StepAction::Drag: {
+        case StepAction::Drag:
             step.target = Path(value, "drag");
-            const json* delta = object.contains("delta") ? &object["delta"] : nullptr;
-            if (!delta || !delta->is_array() || delta->size() != 2 || !(*delta)[0].is_number() ||
-                !(*delta)[1].is_number())
-                throw StepError{"a drag needs \"delta\": [x, y] (two numbers)"};
-            step.deltaX = (*delta)[0].get<double>();
-            step.deltaY = (*delta)[1].get<double>();
-            if (!std::isfinite(step.deltaX) || !std::isfinite(step.deltaY))
-                throw StepError{"\"delta\" must hold finite numbers"};
-            if (object.contains("for")) step.seconds = Seconds(object["for"], "for", true);
+            DragMotion(object, step);
             break;
-        }
+        case StepAction::DragAt:
+            std::tie(step.pointX, step.pointY) = Pair(&value, "drag_at", "a drag_at is");
+            if (step.pointX < 0 || step.pointY < 0)
+                throw StepError{
+                    "\"drag_at\" is a screen point: pixels from the bottom-left, zero or more"};
+            DragMotion(object, step);
+            break;
         case StepAction::Background:
             step.seconds = Seconds(value, "background", false);
             break;
         case StepAction::WaitFor:
-            step.condition = WaitCondition(value);
+            step.anyOf = AnyOf(value, "wait_for");
+            if (object.contains("timeout"))
+                step.timeout = Seconds(object["timeout"], "timeout", false);
+            break;
+        case StepAction::TapShown:
+            for (const json& item : OneOrMore(value, "tap_shown"))
+                step.taps.push_back(Path(item, "tap_shown"));
+            if (!object.contains("until"))
+                throw StepError{"a tap_shown needs \"until\" (what ends it, like \"scene:NAME\")"};
+            step.anyOf = AnyOf(object["until"], "until");
             if (object.contains("timeout"))
                 step.timeout = Seconds(object["timeout"], "timeout", false);
             break;
@@ -219,6 +269,12 @@ std::string Condition::Describe() const {
     return fmt::format("{}:{}", name, target);
 }
 
+std::string DescribeAnyOf(const std::vector<Condition>& conditions) {
+    std::vector<std::string> texts;
+    for (const Condition& condition : conditions) texts.push_back(condition.Describe());
+    return fmt::format("{}", fmt::join(texts, " or "));
+}
+
 std::string ScenarioStep::Describe() const {
     std::string what;
     switch (action) {
@@ -234,11 +290,19 @@ std::string ScenarioStep::Describe() const {
         case StepAction::Drag:
             what = fmt::format("drag {} by [{}, {}]", target, deltaX, deltaY);
             break;
+        case StepAction::DragAt:
+            what = fmt::format("drag_at [{}, {}] by [{}, {}]", pointX, pointY, deltaX, deltaY);
+            break;
         case StepAction::Background:
             what = fmt::format("background for {} s", seconds);
             break;
         case StepAction::WaitFor:
-            what = "wait_for " + condition.Describe();
+            what = "wait_for " + DescribeAnyOf(anyOf);
+            break;
+        case StepAction::TapShown:
+            what = taps.size() == 1 ? "tap_shown " + taps.front()
+                                    : fmt::format("tap_shown {} paths", taps.size());
+            what += " until " + DescribeAnyOf(anyOf);
             break;
         case StepAction::Expect:
             what = "expect " + condition.Describe();

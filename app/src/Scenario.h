@@ -8,7 +8,18 @@
 
 namespace app {
 
-enum class StepAction { Tap, Press, Hold, Drag, Background, WaitFor, Expect, Quit };
+enum class StepAction {
+    Tap,
+    Press,
+    Hold,
+    Drag,
+    DragAt,
+    Background,
+    WaitFor,
+    TapShown,
+    Expect,
+    Quit
+};
 
 // What a wait_for waits for, or what an expect checks.
 enum class ConditionKind { Scene, Active, Event };
@@ -20,6 +31,9 @@ struct Condition {
     std::string Describe() const;  // "scene:scene_night"
 };
 
+// "scene:a or event:b"
+std::string DescribeAnyOf(const std::vector<Condition>& conditions);
+
 struct ScenarioStep {
     int number = 0;  // 1-based position in the file, for messages
     // Exactly one of the two: seconds of real time since start-up, or seconds since the
@@ -29,11 +43,15 @@ struct ScenarioStep {
 
     StepAction action = StepAction::Quit;
     std::string target;             // tap/drag: hierarchy path; press/hold: touch key name
-    double seconds = 0;             // hold/drag: "for"; background: time away
-    double deltaX = 0;              // drag
-    double deltaY = 0;              // drag
-    Condition condition;            // wait_for, expect
-    std::optional<double> timeout;  // wait_for
+    std::vector<std::string> taps;  // tap_shown: the paths to tap, in order of preference
+    double seconds = 0;             // hold, drag, drag_at: "for"; background: time away
+    double deltaX = 0;              // drag, drag_at
+    double deltaY = 0;              // drag, drag_at
+    double pointX = 0;              // drag_at: the screen point the finger goes down at
+    double pointY = 0;
+    Condition condition;            // expect
+    std::vector<Condition> anyOf;   // wait_for: what it waits for; tap_shown: "until"
+    std::optional<double> timeout;  // wait_for, tap_shown
 
     std::string Describe() const;  // "step 3 (tap Canvas/Title/TapToStart)"
 };
@@ -55,7 +73,7 @@ ScenarioParse ParseScenario(const std::string& text, const std::string& source);
 const std::vector<std::string>& TouchKeyNames();
 
 // True when `path` is a well-formed hierarchy path ("Canvas/Title/TapToStart"; a leading
-// "/" anchors it at a scene root).
+// "/" anchors it at a scene root; a part "*" stands for any one name).
 bool IsValidHierarchyPath(const std::string& path);
 
 }  // namespace app

@@ -75,11 +75,21 @@ bool ScenarioPlayer::Start(const ScenarioStep& step, double now) {
             problem = driver_.Drag(step.target, step.deltaX, step.deltaY, step.seconds);
             if (problem.empty()) dragsUntil_.push_back(now + step.seconds);
             break;
+        case StepAction::DragAt:
+            problem =
+                driver_.DragAt(step.pointX, step.pointY, step.deltaX, step.deltaY, step.seconds);
+            if (problem.empty()) dragsUntil_.push_back(now + step.seconds);
+            break;
         case StepAction::Background:
             driver_.SetBackground(true);
             inBackground_ = true;
             break;
         case StepAction::WaitFor:
+            break;
+        case StepAction::TapShown:
+            shownSince_.clear();
+            lastTapAt_.reset();
+            lastTapped_.clear();
             break;
         case StepAction::Expect:
             if (!Holds(step.condition, false)) {
@@ -107,15 +117,45 @@ bool ScenarioPlayer::Progress(const ScenarioStep& step, double now) {
         EndWait(now);
         return true;
     }
-    if (step.action != StepAction::WaitFor) return true;
-    if (Holds(step.condition, true)) {
+    if (step.action != StepAction::WaitFor && step.action != StepAction::TapShown) return true;
+    if (AnyHolds(step.anyOf)) {
         EndWait(now);
         return true;
     }
     if (step.timeout && now + kTimeSlack >= stepStart_ + *step.timeout) {
-        Fail(step, fmt::format("timed out after {} s", *step.timeout));
+        std::string problem = fmt::format("timed out after {} s", *step.timeout);
+        if (step.action == StepAction::TapShown)
+            problem += lastTapAt_
+                           ? fmt::format(" (last tap: {} at {:.2f} s)", lastTapped_, *lastTapAt_)
+                           : " (nothing was tapped)";
+        Fail(step, problem);
+        return false;
     }
+    if (step.action == StepAction::TapShown) TapWhatIsShown(step, now);
     return false;
+}
+
+void ScenarioPlayer::TapWhatIsShown(const ScenarioStep& step, double now) {
+    std::map<std::string, double> shown;
+    std::optional<std::string> due;  // the first in the step's order that has settled
+    for (const std::string& path : step.taps) {
+        std::optional<std::string> object = driver_.Tappable(path);
+        if (!object || shown.count(*object)) continue;
+        auto seen = shownSince_.find(*object);
+        double since = seen != shownSince_.end() ? seen->second : now;
+        shown[*object] = since;
+        if (!due && now + kTimeSlack >= since + kSettle) due = *object;
+    }
+    shownSince_ = std::move(shown);
+    if (!due || (lastTapAt_ && now + kTimeSlack < *lastTapAt_ + kTapGap)) return;
+    if (onStep) onStep(fmt::format("step {}: tap {} at {:.2f} s", step.number, *due, now));
+    std::string problem = driver_.Tap(*due);
+    if (!problem.empty()) {
+        Fail(step, fmt::format("tap {}: {}", *due, problem));
+        return;
+    }
+    lastTapAt_ = now;
+    lastTapped_ = *due;
 }
 
 bool ScenarioPlayer::Holds(const Condition& condition, bool sinceLastWait) {
@@ -128,6 +168,12 @@ bool ScenarioPlayer::Holds(const Condition& condition, bool sinceLastWait) {
         case ConditionKind::Event:
             return (sinceLastWait ? eventsSinceWait_ : eventsEver_).count(condition.target) > 0;
     }
+    return false;
+}
+
+bool ScenarioPlayer::AnyHolds(const std::vector<Condition>& conditions) {
+    for (const Condition& condition : conditions)
+        if (Holds(condition, true)) return true;
     return false;
 }
 
@@ -151,7 +197,8 @@ bool ScenarioPlayer::Finished() const {
 std::optional<std::string> ScenarioPlayer::WaitInProgress() const {
     if (!started_ || cursor_ >= scenario_.steps.size()) return std::nullopt;
     const ScenarioStep& step = scenario_.steps[cursor_];
-    if (step.action != StepAction::WaitFor) return std::nullopt;
+    if (step.action != StepAction::WaitFor && step.action != StepAction::TapShown)
+        return std::nullopt;
     return step.Describe();
 }
 

@@ -24,16 +24,26 @@ public:
     virtual void KeyUp(const std::string& key) = 0;
     // A finger put on `path`, moved by the delta over `seconds` of real time and lifted.
     virtual std::string Drag(const std::string& path, double dx, double dy, double seconds) = 0;
+    // The same from a screen point (pixels from the bottom-left), whatever lies there.
+    virtual std::string DragAt(double x, double y, double dx, double dy, double seconds) = 0;
     virtual void SetBackground(bool inBackground) = 0;
     virtual bool IsActive(const std::string& path) = 0;
+    // The path of the first object matching `path` that a player can tap now: shown, its
+    // control taking the pointer, and not a toggle that is on already. None when there is none.
+    virtual std::optional<std::string> Tappable(const std::string& path) = 0;
     virtual std::string ActiveScene() = 0;
 };
 
-// Steps start in file order, each once its time has come. wait_for and background block the
-// steps after them until they end; hold, press and drag go on by themselves while later
-// steps start. `after` counts from the end of the last wait (wait_for or background).
+// Steps start in file order, each once its time has come. wait_for, tap_shown and background
+// block the steps after them until they end; hold, press and drag go on by themselves while
+// later steps start. `after` counts from the end of the last wait (wait_for, tap_shown or
+// background). tap_shown taps what is shown, one object at a time: an object once it has been
+// tappable for kSettle seconds, at least kTapGap seconds after the step's last tap.
 class ScenarioPlayer {
 public:
+    static constexpr double kSettle = 0.5;
+    static constexpr double kTapGap = 0.5;
+
     ScenarioPlayer(Scenario scenario, GameDriver& driver);
 
     // Every trace record of the run, in order (events and scene loads feed the waits).
@@ -64,6 +74,8 @@ private:
     bool Start(const ScenarioStep& step, double now);
     bool Progress(const ScenarioStep& step, double now);
     bool Holds(const Condition& condition, bool sinceLastWait);
+    bool AnyHolds(const std::vector<Condition>& conditions);
+    void TapWhatIsShown(const ScenarioStep& step, double now);
     void Fail(const ScenarioStep& step, const std::string& problem);
     void EndWait(double now);
 
@@ -78,6 +90,10 @@ private:
     std::optional<std::string> failure_;
     std::vector<Hold> holds_;
     std::vector<double> dragsUntil_;  // end times of the drags in flight
+    // tap_shown: since when each tappable object has been so, and the step's last tap.
+    std::map<std::string, double> shownSince_;
+    std::optional<double> lastTapAt_;
+    std::string lastTapped_;
     std::set<std::string> eventsEver_, eventsSinceWait_, scenesEver_, scenesSinceWait_;
 };
 

@@ -1,22 +1,105 @@
-// The gameplay scene "scene_night": for now an empty root "World", the effect pool "Citizen"
-// the hero, the hub and the city spawn their effects from, the scene's LoadingScene, the
-// native-ad canvas and camera with the native slots and the natives after an interstitial, the
-// break interstitial's warning and the reward popups.
+// The gameplay scene "scene_night": the ground and a car of the city under "World", the main
+// camera, the key table, the hub with its references, the first hero, the HUD, the missions and
+// screens, the effect pool "Citizen" the hero, the hub and the city spawn their effects from, the
+// scene's LoadingScene, the native-ad canvas and camera with the native slots and the natives
+// after an interstitial, the break interstitial's warning and the reward popups.
 #include "content/ads/GameplayAds.h"
 #include "content/ads/NativePanels.h"
 #include "content/ads/RewardPopups.h"
+#include "content/city/CityContent.h"
 #include "content/effects/Effects.h"
+#include "content/hero/HeroTemplates.h"
+#include "content/hud/GameplayHud.h"
+#include "content/hud/MissionScreens.h"
 #include "content/loading/SceneLoading.h"
 #include "content/scenes/Scenes.h"
+#include "engine/anim/Animator.h"
+#include "engine/camera/Camera.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Resources.h"
 #include "engine/ui/EventSystem.h"
+#include "hero/input/GameInput.h"
+#include "hero/vPlayerController.h"
+#include "packages/minimap/MinimapCamera.h"
+#include "packages/tpc/ThirdPersonCamera.h"
+#include "packages/traffic/TrafficSystem.h"
+#include "world/BreakTime.h"
+#include "world/DoorScripts.h"
+#include "world/GameManager.h"
 
 namespace content::scenes {
+namespace {
+
+GameObject* Child(const char* name, Transform* parent) {
+    GameObject* g = GameObject::Create(name);
+    g->transform()->SetParent(parent, false);
+    return g;
+}
+
+void BuildWorld() {
+    GameObject* world = GameObject::Create("World");
+    GameObject* ground = Child("Ground", world->transform());
+    ground->transform()->position({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->size({400, 1, 400});
+    // A parked car; its door's trigger hands the car to the hub when entered.
+    GameObject* car = Child("Car", world->transform());
+    car->transform()->position({6, 0, 10});
+    car->AddComponent<BoxCollider>()->size({2, 1.5f, 4.5f});
+    GameObject* door = Child("Door", car->transform());
+    door->transform()->localPosition({-1.3f, 0.75f, 0.5f});
+    auto* zone = door->AddComponent<BoxCollider>();
+    zone->size({1.5f, 2, 1.5f});
+    zone->isTrigger(true);
+    door->AddComponent<DoorScripts>()->root = car;
+}
+
+Camera* BuildMainCamera() {
+    GameObject* g = GameObject::Create("MainCamera");
+    g->tag("MainCamera");
+    auto* camera = g->AddComponent<Camera>();
+    auto* rig = g->AddComponent<tpc::ThirdPersonCamera>();
+    rig->states.clear();
+    for (const char* name : {"Default", "Parachute"}) {
+        tpc::CameraState state;
+        state.name = name;
+        if (std::string_view(name) == "Parachute") state.forward = -6.0f;
+        rig->states.push_back(state);
+    }
+    return camera;
+}
+
+}  // namespace
 
 void BuildNightScene() {
-    GameObject::Create("World");
+    BuildWorld();
+    Camera* camera = BuildMainCamera();
+    auto* keys = GameObject::Create("GameInput")->AddComponent<GameInput>();
+    GameObject* hubObject = GameObject::Create("GameManager");
+    auto* hub = hubObject->AddComponent<GameManager>();
+    hub->mainCamera = camera;
+    hub->breakAds = hubObject->AddComponent<BreakTime>();
+    hubObject->AddComponent<HeroMenu>();
+
+    // The first hero, before the HUD: the hero's components run first in each frame.
+    GameObject* hero = Object::Instantiate(Resources::LoadTemplate(hero::kSpiderHero),
+                                           Vector3{0, 0, 0}, Quaternion::identity);
+    hub->player = hero->GetComponent<vPlayerController>();
+    camera->GetComponent<tpc::ThirdPersonCamera>()->SetMainTarget(hero->transform());
+
+    hub->trafficTarget = GameObject::Create("TrafficTarget")->transform();
+    GameObject::Create("Traffic")->AddComponent<TrafficSystem>()->SetTarget(hub->trafficTarget);
+    hub->minimapCamera = GameObject::Create("MinimapAnchor")->transform();
+    GameObject::Create("MinimapCamera")
+        ->AddComponent<MinimapCamera>()
+        ->SetTarget(hub->minimapCamera);
+
     effects::BuildCitizenPool();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    hud::BuildHud(*hub, *keys);
+    city::BuildCity(*hub);
+    city::BuildGameplayCamera(*hub);
+    hud::BuildMissionScreens(*hub);
     loading::BuildLoadingScene();
     ads::BuildGameplayAds(ads::BuildNativeCanvas());
     ads::BuildRewardPopups();

@@ -12,6 +12,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Resources.h"
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 
 namespace VQ_Library::Audio {
 
@@ -228,3 +229,8 @@ AudioPtr AudioPlayer::GetAvailableAudio(AudioSetting::AudioType& channel) {
 }
 
 }  // namespace VQ_Library::Audio
+
+namespace {
+const ProcessReset::Entry kProcessReset{
+    "AudioPlayer", [] { VQ_Library::Audio::ExitSceneSubscription().Unsubscribe(); }};
+}  // namespace

@@ -10,6 +10,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 #include "engine/ui/Canvas.h"
 
 namespace VQ_Library::Common {
@@ -196,5 +197,20 @@ void LoadSceneDemo::Update() {
     if (!Input::GetKeyDown(KeyCode::L)) return;
     if (LoadSceneManager* loader = LoadSceneManager::Instance()) loader->LoadScene(sceneName);
 }
+
+// The statics as a fresh process has them (the process-wide reset).
+void ResetLoadSceneManagerStatics() {
+    LoadSceneManager::OnLoadSceneDone.Clear();
+    LoadSceneManager::OnSceneReady.Clear();
+    LoadSceneManager::BeforeExitScene.Clear();
+    LoadSceneManager::OnLoadingScene.Clear();
+    LoadSceneManager::currentLoadType = LoadSceneManager::LoadType::Default;
+    LoadSceneManager::isLoading = false;
+    SceneLoadedSubscription().Unsubscribe();
+}
+
+namespace {
+const ProcessReset::Entry kProcessReset{"LoadSceneManager", ResetLoadSceneManagerStatics};
+}  // namespace
 
 }  // namespace VQ_Library::Common

@@ -126,6 +126,7 @@ public:
 private:
     Routine LoadSceneAnimRoutine(std::string sceneName, Ref<AnimLoadSceneBase> anim, Action onDone);
     static inline bool isLoading = false;
+    friend void ResetLoadSceneManagerStatics();
 };
 
 class LoadSceneDemo : public ScriptComponent {

@@ -3,6 +3,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 
 namespace {
 
@@ -10,6 +11,9 @@ Ref<VQ_SETUP>& StoredSetup() {
     static Ref<VQ_SETUP> instance;
     return instance;
 }
+
+// The missing-set-up warning is logged once a process.
+bool g_reportedMissingSetup = false;
 
 }  // namespace
 
@@ -47,12 +51,21 @@ void VQ_SETUP::Awake() {
 void DebugToggle::Awake() {
     const VQ_SETUP* setup = VQ_SETUP::Ins();
     if (!setup) {
-        static bool reported = false;
-        if (!reported) {
-            reported = true;
+        if (!g_reportedMissingSetup) {
+            g_reportedMissingSetup = true;
             Debug::LogWarning(
                 "DebugToggle: no VQ_SETUP exists yet; test widgets are removed as without isHack");
         }
     }
     if (!setup || !setup->isHack) Object::Destroy(gameObject());
 }
+
+namespace {
+void ResetStatics() {
+    VQ_SETUP::OpenAdAction = EOAAction::NONE;
+    VQ_SETUP::startDebugConsole = nullptr;
+    g_reportedMissingSetup = false;
+}
+
+const ProcessReset::Entry kProcessReset{"VQ_SETUP", ResetStatics};
+}  // namespace

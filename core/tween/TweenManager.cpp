@@ -6,6 +6,7 @@
 #include "core/utils/Master.h"
 #include "engine/runtime/Ref.h"
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 #include "engine/tween/ComponentTweens.h"
 #include "engine/tween/ObjectTween.h"
 #include "engine/tween/TextTyping.h"
@@ -562,3 +563,7 @@ void TweenManager::FallToGroundAnim(Transform* trans) {
     seq->Append(Tweens::Scale(trans, Vector3(0.9f, 1.1f, 1.0f), 0.1f));
     seq->Append(Tweens::Scale(trans, Vector3::one, 0.05f));
 }
+
+namespace {
+const ProcessReset::Entry kProcessReset{"TweenManager", [] { State() = {}; }};
+}  // namespace

@@ -10,6 +10,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/ScriptComponent.h"
 #include "engine/system/Debug.h"
+#include "engine/system/Guarded.h"
 
 using engine::detail::AnimatorModule;
 using engine::detail::ParameterStatus;
@@ -55,15 +56,8 @@ std::string NameOf(const Component& c) {
 // Names are only built for the error line.
 template <class T, class F>
 void Guarded(const T& target, const char* callback, const GameObject* object, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Debug::LogError("Exception in {}.{} of '{}': {}", NameOf(target), callback,
-                        object ? object->name() : std::string(), e.what());
-    } catch (...) {
-        Debug::LogError("Exception in {}.{} of '{}'", NameOf(target), callback,
-                        object ? object->name() : std::string());
-    }
+    RunGuarded([&] { return CallbackOf(NameOf(target), callback, object ? object->name() : ""); },
+               std::forward<F>(f));
 }
 }  // namespace
 
@@ -464,12 +458,8 @@ void Animator::RunMoveAndIK() {
             if (s < 0) continue;
             const AnimatorStateInfo info =
                 which == 0 ? playback_.CurrentInfo(li) : playback_.NextInfo(li);
-            ForStateBehaviours(li, s, [&](StateMachineBehaviour* b) {
-                Guarded(*b, "OnStateIK", gameObject(), [&] {
-                    b->OnStateIK(this, info, li);
-                    b->OnStateIK(this, info, li, controller);
-                });
-            });
+            NotifyState("OnStateIK", &StateMachineBehaviour::OnStateIK,
+                        &StateMachineBehaviour::OnStateIK, li, s, info);
         }
         for (const auto& c : components)
             if (c && c->isActiveAndEnabled())
@@ -576,56 +566,52 @@ void Animator::StepMatchTarget() {
 
 // Playback callbacks.
 
-void Animator::StateEnter(int layer, int state, const AnimatorStateInfo& info) {
+void Animator::NotifyState(const char* callback, StateCallback plain, StateViewCallback withView,
+                           int layer, int state, const AnimatorStateInfo& info) {
     const AnimatorControllerView controller(this);
     ForStateBehaviours(layer, state, [&](StateMachineBehaviour* b) {
-        Guarded(*b, "OnStateEnter", gameObject(), [&] {
-            b->OnStateEnter(this, info, layer);
-            b->OnStateEnter(this, info, layer, controller);
+        Guarded(*b, callback, gameObject(), [&] {
+            (b->*plain)(this, info, layer);
+            (b->*withView)(this, info, layer, controller);
         });
     });
+}
+
+void Animator::NotifyMachine(const char* callback, MachineCallback plain,
+                             MachineViewCallback withView, int layer, int machine) {
+    const AnimatorControllerView controller(this);
+    const int hash = playback_.compiled()->layers[layer].machines[machine].source->fullPathHash();
+    for (const auto& b : behaviours_[layer].machines[machine]) {
+        Guarded(*b, callback, gameObject(), [&] {
+            (b.get()->*plain)(this, hash);
+            (b.get()->*withView)(this, hash, controller);
+        });
+    }
+}
+
+void Animator::StateEnter(int layer, int state, const AnimatorStateInfo& info) {
+    NotifyState("OnStateEnter", &StateMachineBehaviour::OnStateEnter,
+                &StateMachineBehaviour::OnStateEnter, layer, state, info);
 }
 
 void Animator::StateUpdate(int layer, int state, const AnimatorStateInfo& info) {
-    const AnimatorControllerView controller(this);
-    ForStateBehaviours(layer, state, [&](StateMachineBehaviour* b) {
-        Guarded(*b, "OnStateUpdate", gameObject(), [&] {
-            b->OnStateUpdate(this, info, layer);
-            b->OnStateUpdate(this, info, layer, controller);
-        });
-    });
+    NotifyState("OnStateUpdate", &StateMachineBehaviour::OnStateUpdate,
+                &StateMachineBehaviour::OnStateUpdate, layer, state, info);
 }
 
 void Animator::StateExit(int layer, int state, const AnimatorStateInfo& info) {
-    const AnimatorControllerView controller(this);
-    ForStateBehaviours(layer, state, [&](StateMachineBehaviour* b) {
-        Guarded(*b, "OnStateExit", gameObject(), [&] {
-            b->OnStateExit(this, info, layer);
-            b->OnStateExit(this, info, layer, controller);
-        });
-    });
+    NotifyState("OnStateExit", &StateMachineBehaviour::OnStateExit,
+                &StateMachineBehaviour::OnStateExit, layer, state, info);
 }
 
 void Animator::StateMachineEnter(int layer, int machine) {
-    const AnimatorControllerView controller(this);
-    const int hash = playback_.compiled()->layers[layer].machines[machine].source->fullPathHash();
-    for (const auto& b : behaviours_[layer].machines[machine]) {
-        Guarded(*b, "OnStateMachineEnter", gameObject(), [&] {
-            b->OnStateMachineEnter(this, hash);
-            b->OnStateMachineEnter(this, hash, controller);
-        });
-    }
+    NotifyMachine("OnStateMachineEnter", &StateMachineBehaviour::OnStateMachineEnter,
+                  &StateMachineBehaviour::OnStateMachineEnter, layer, machine);
 }
 
 void Animator::StateMachineExit(int layer, int machine) {
-    const AnimatorControllerView controller(this);
-    const int hash = playback_.compiled()->layers[layer].machines[machine].source->fullPathHash();
-    for (const auto& b : behaviours_[layer].machines[machine]) {
-        Guarded(*b, "OnStateMachineExit", gameObject(), [&] {
-            b->OnStateMachineExit(this, hash);
-            b->OnStateMachineExit(this, hash, controller);
-        });
-    }
+    NotifyMachine("OnStateMachineExit", &StateMachineBehaviour::OnStateMachineExit,
+                  &StateMachineBehaviour::OnStateMachineExit, layer, machine);
 }
 
 void Animator::Event(int layer, int state, const AnimationEvent& event,

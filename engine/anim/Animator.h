@@ -222,6 +222,20 @@ private:
     }
     template <class F>
     void ForStateBehaviours(int layer, int state, F&& f);
+    // A behaviour callback in its plain form and its controller-aware form.
+    using StateCallback = void (StateMachineBehaviour::*)(Animator*, const AnimatorStateInfo&, int);
+    using StateViewCallback = void (StateMachineBehaviour::*)(Animator*, const AnimatorStateInfo&,
+                                                              int, AnimatorControllerView);
+    using MachineCallback = void (StateMachineBehaviour::*)(Animator*, int);
+    using MachineViewCallback = void (StateMachineBehaviour::*)(Animator*, int,
+                                                                AnimatorControllerView);
+    // Runs both forms of a callback, guarded, for the behaviours of a state and of the
+    // sub-state machines around it.
+    void NotifyState(const char* callback, StateCallback plain, StateViewCallback withView,
+                     int layer, int state, const AnimatorStateInfo& info);
+    // The same for the behaviours of one sub-state machine.
+    void NotifyMachine(const char* callback, MachineCallback plain, MachineViewCallback withView,
+                       int layer, int machine);
     std::string Describe() const;
 
     // Playback callbacks.

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
+#include "engine/system/ProcessReset.h"
 
 namespace engine::detail {
 
@@ -80,3 +81,8 @@ void AnimatorModule::OnShutdown() {
 }
 
 }  // namespace engine::detail
+
+namespace {
+const ProcessReset::Entry kProcessReset{"RootMotionBodyMover",
+                                        [] { engine::detail::SetRootMotionBodyMover(nullptr); }};
+}  // namespace

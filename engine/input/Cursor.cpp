@@ -1,5 +1,7 @@
 #include "engine/input/Cursor.h"
 
+#include "engine/system/ProcessReset.h"
+
 namespace {
 bool g_visible = true;
 CursorLock g_lockState = CursorLock::None;
@@ -21,3 +23,7 @@ void Cursor::Reset() {
     g_visible = true;
     g_lockState = CursorLock::None;
 }
+
+namespace {
+const ProcessReset::Entry kProcessReset{"Cursor", Cursor::Reset};
+}  // namespace

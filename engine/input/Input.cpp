@@ -10,6 +10,7 @@
 #include "engine/input/Cursor.h"
 #include "engine/input/InputState.h"
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 
 namespace {
 
@@ -577,3 +578,7 @@ void ResetInput() {
 }
 
 }  // namespace engine::detail
+
+namespace {
+const ProcessReset::Entry kProcessReset{"Input", Input::Reset};
+}  // namespace

@@ -1,5 +1,6 @@
 #include "engine/input/InputSimulator.h"
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -170,21 +172,37 @@ bool InputSimulator::Drag(const std::string& path, Vector2 delta, float duration
     return true;
 }
 
-GameObject* InputSimulator::Find(const std::string& path) {
+namespace {
+
+// The active objects with that path ("*" matching any one name), up to `most` of them.
+std::vector<GameObject*> Matching(const std::string& path, size_t most) {
     const std::vector<std::string> parts = SplitPath(path);
-    if (parts.empty() || parts.back().empty()) return nullptr;
-    GameObject* found = nullptr;
+    std::vector<GameObject*> found;
+    if (parts.empty() || parts.back().empty()) return found;
     engine::detail::ForEachObject(false, [&](GameObject& g) {
         const GameObject* node = &g;
-        for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
-            if (!node || node->name() != *it) return true;
-            node = node->parentObject();
-        }
+        for (auto it = parts.rbegin(); it != parts.rend(); ++it, node = node->parentObject())
+            if (!node || (*it != "*" && node->name() != *it)) return true;
         if (node) return true;  // the path must start at a scene root
-        found = &g;
-        return false;
+        found.push_back(&g);
+        return found.size() < most;
     });
     return found;
+}
+
+}  // namespace
+
+std::vector<GameObject*> InputSimulator::FindAll(const std::string& path) {
+    return Matching(path, SIZE_MAX);
+}
+
+GameObject* InputSimulator::Find(const std::string& path) {
+    const std::vector<GameObject*> found = Matching(path, 1);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::string InputSimulator::PathOf(const GameObject* object) {
+    return ::PathOf(object);
 }
 
 bool InputSimulator::ScreenPointOf(GameObject* object, Vector2& screenPoint) {
@@ -317,3 +335,7 @@ void CheckGestureLanding(int fingerId, GameObject* hit) {
 }
 
 }  // namespace engine::detail
+
+namespace {
+const ProcessReset::Entry kProcessReset{"InputSimulator", InputSimulator::Reset};
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 
@@ -42,8 +43,14 @@ public:
     static bool Drag(const std::string& path, Vector2 delta, float duration,
                      std::string* error = nullptr);
 
-    // The first active object with that hierarchy path; none when there is no such object.
+    // The first active object with that hierarchy path; none when there is no such object. A
+    // part "*" of a path matches any one name ("Canvas/Steps/*/Buttons/*"), here and in every
+    // operation that takes a path.
     static GameObject* Find(const std::string& path);
+    // Every active object with that path, in the order Find takes the first.
+    static std::vector<GameObject*> FindAll(const std::string& path);
+    // "Canvas/Title/TapToStart": the names from the scene root down to the object.
+    static std::string PathOf(const GameObject* object);
     // Where the centre of a UI object's rectangle lies on the screen (pixels from the
     // bottom-left); false when the object has no rectangle under a canvas.
     static bool ScreenPointOf(GameObject* object, Vector2& screenPoint);

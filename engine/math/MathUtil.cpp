@@ -2,10 +2,13 @@
 
 #include <atomic>
 
+#include "engine/system/ProcessReset.h"
+
 namespace engine::detail {
 namespace {
-std::atomic<float> g_defaultDeltaTime{0.02f};
-}
+constexpr float kDefaultDeltaTime = 0.02f;
+std::atomic<float> g_defaultDeltaTime{kDefaultDeltaTime};
+}  // namespace
 float DefaultDeltaTime() {
     return g_defaultDeltaTime.load(std::memory_order_relaxed);
 }
@@ -142,3 +145,8 @@ int MathUtil::ClosestPowerOfTwo(int value) {
     int prev = next >> 1;
     return (value - prev) < (next - value) ? prev : next;
 }
+
+namespace {
+const ProcessReset::Entry kProcessReset{
+    "MathUtil", [] { engine::detail::SetDefaultDeltaTime(engine::detail::kDefaultDeltaTime); }};
+}  // namespace

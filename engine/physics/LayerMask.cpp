@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 
 namespace {
 std::array<std::string, LayerMask::kLayerCount>& Names() {
@@ -51,3 +52,12 @@ bool LayerMask::SetLayerName(int layer, std::string_view name) {
     Names()[layer] = std::string(name);
     return true;
 }
+
+namespace {
+void ResetStatics() {
+    Names() = {};
+    Names()[0] = "Default";
+}
+
+const ProcessReset::Entry kProcessReset{"LayerMask", ResetStatics};
+}  // namespace

@@ -10,6 +10,7 @@
 #include "engine/system/Application.h"
 #include "engine/system/Guarded.h"
 #include "engine/system/Preferences.h"
+#include "engine/system/ProcessReset.h"
 #include "engine/system/Trace.h"
 
 using engine::detail::World;
@@ -280,3 +281,8 @@ void World::RunFrame() {
 }
 
 }  // namespace engine::detail
+
+namespace {
+const ProcessReset::Entry kProcessReset{"Engine", [] { Engine::Shutdown(); },
+                                        ProcessReset::Stage::Teardown};
+}  // namespace

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/detail/World.h"
+#include "engine/system/Guarded.h"
 #include "engine/system/Trace.h"
 
 using engine::detail::PendingLoad;
@@ -227,13 +228,7 @@ void World::PerformLoad(const PendingLoad& load) {
     SceneData* outer = building;
     building = scene;
     BeginDefer();
-    try {
-        build();
-    } catch (const std::exception& e) {
-        Debug::LogError("Exception while building scene '{}': {}", load.name, e.what());
-    } catch (...) {
-        Debug::LogError("Exception while building scene '{}'", load.name);
-    }
+    RunGuarded({"Exception while building scene '", "'"}, load.name, build);
     building = outer;
     EndDefer();
     performingLoad = false;

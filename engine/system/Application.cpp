@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 
 namespace fs = std::filesystem;
 
@@ -225,3 +226,7 @@ void Application::Reset() {
     a.exitCode = 0;
     a.quitHandler = nullptr;
 }
+
+namespace {
+const ProcessReset::Entry kProcessReset{"Application", Application::Reset};
+}  // namespace

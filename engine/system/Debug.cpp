@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/system/ProcessReset.h"
 #include "engine/system/Trace.h"
 
 namespace {
@@ -206,3 +207,7 @@ void Debug::Reset() {
     s.captured.clear();
     s.listeners.clear();
 }
+
+namespace {
+const ProcessReset::Entry kProcessReset{"Debug", Debug::Reset};
+}  // namespace

@@ -18,6 +18,7 @@
 
 #include "engine/system/Debug.h"
 #include "engine/system/FieldJson.h"
+#include "engine/system/ProcessReset.h"
 #include "engine/system/Trace.h"
 
 namespace fs = std::filesystem;
@@ -329,3 +330,14 @@ bool Preferences::HasUnsavedChanges() {
     std::lock_guard lock(S().mutex);
     return S().dirty;
 }
+
+namespace {
+void ResetStatics() {
+    std::lock_guard lock(S().mutex);
+    S().path.clear();
+    S().values.clear();
+    S().dirty = false;
+}
+
+const ProcessReset::Entry kProcessReset{"Preferences", ResetStatics};
+}  // namespace

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <mutex>
 
+#include "engine/system/ProcessReset.h"
+
 namespace {
 
 struct Generator {
@@ -115,3 +117,12 @@ Quaternion Random::rotation() {
     return Quaternion{a * std::sin(u2), a * std::cos(u2), b * std::sin(u3), b * std::cos(u3)}
         .normalized();
 }
+
+namespace {
+void ResetStatics() {
+    std::lock_guard lock(G().mutex);
+    G().st = Seeded(5489);
+}
+
+const ProcessReset::Entry kProcessReset{"Random", ResetStatics};
+}  // namespace

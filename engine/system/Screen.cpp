@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/system/ProcessReset.h"
+
 namespace {
 std::atomic<int> g_width{1920};
 std::atomic<int> g_height{1080};
@@ -31,3 +33,7 @@ void Screen::Reset() {
     SetResolution(1920, 1080);
     SetDpi(420.0f);
 }
+
+namespace {
+const ProcessReset::Entry kProcessReset{"Screen", Screen::Reset};
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/system/ProcessReset.h"
+
 namespace engine::detail {
 namespace {
 std::atomic<double> g_now{0.0};
@@ -13,3 +15,7 @@ void SetSystemNow(double realtimeSinceStartup) {
     g_now.store(realtimeSinceStartup, std::memory_order_relaxed);
 }
 }  // namespace engine::detail
+
+namespace {
+const ProcessReset::Entry kProcessReset{"SystemClock", [] { engine::detail::SetSystemNow(0.0); }};
+}  // namespace

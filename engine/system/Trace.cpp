@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 #include "engine/system/SystemClock.h"
 
 namespace {
@@ -143,3 +144,7 @@ void Trace::Reset() {
     s.frame = 0;
     UpdateAnySink(s);
 }
+
+namespace {
+const ProcessReset::Entry kProcessReset{"Trace", Trace::Reset};
+}  // namespace

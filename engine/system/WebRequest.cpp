@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/system/Application.h"
+#include "engine/system/ProcessReset.h"
 #include "engine/system/SystemClock.h"
 
 namespace {
@@ -229,3 +230,7 @@ void WebRequest::Reset() {
     Srv().responses.clear();
     Srv().sent.clear();
 }
+
+namespace {
+const ProcessReset::Entry kProcessReset{"WebRequest", WebRequest::Reset};
+}  // namespace

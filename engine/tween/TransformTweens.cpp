@@ -8,6 +8,7 @@
 #include "engine/math/MathUtil.h"
 #include "engine/math/Quaternion.h"
 #include "engine/runtime/Ref.h"
+#include "engine/system/ProcessReset.h"
 #include "engine/tween/ObjectTween.h"
 
 using engine::detail::ObjectTween;
@@ -243,11 +244,15 @@ TweenPtr Punch(Transform* t, Channel channel, const Vector3& punch, float durati
     });
 }
 
+// Each shake draws from its own seed, so shakes differ from one another.
+constexpr std::uint32_t kFirstShakeSeed = 0x5eed;
+std::uint32_t g_shakeSeed = kFirstShakeSeed;
+const ProcessReset::Entry kProcessReset{"ShakeSeed", [] { g_shakeSeed = kFirstShakeSeed; }};
+
 // Offsets a shake runs through: zero, then `vibrato` per second random kicks, then zero.
 std::vector<Vector3> PlanShake(float duration, const Vector3& strength, int vibrato,
                                float randomness, bool fadeOut) {
-    static std::uint32_t seed = 0x5eed;
-    std::minstd_rand rng(seed++);
+    std::minstd_rand rng(g_shakeSeed++);
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
     auto randomDirection = [&] {
         for (;;) {

@@ -1,12 +1,13 @@
 #include "engine/tween/TweenWorld.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineModule.h"
 #include "engine/runtime/Time.h"
 #include "engine/system/Debug.h"
+#include "engine/system/Guarded.h"
+#include "engine/system/ProcessReset.h"
 
 namespace engine::detail {
 
@@ -74,15 +75,11 @@ void TweenWorld::UpdateOne(const TweenPtr& tween, double scaledDt, double unscal
         return;
     }
     if (!t.playing_) return;
-    try {
-        t.Advance(t.ignoreTimeScale_ ? unscaledDt : scaledDt);
-    } catch (const std::exception& e) {
-        Error(std::string("a tween callback failed and the tween is killed: ") + e.what());
+    // A callback that throws kills its tween; the others go on.
+    static constexpr GuardLine kLine{"Tween: ", ""};
+    if (!RunGuarded(kLine, "a tween callback failed and the tween is killed",
+                    [&] { t.Advance(t.ignoreTimeScale_ ? unscaledDt : scaledDt); }))
         t.MarkKilled();
-    } catch (...) {
-        Error("a tween callback failed and the tween is killed");
-        t.MarkKilled();
-    }
 }
 
 void TweenWorld::Update(float scaledDt, float unscaledDt) {
@@ -140,3 +137,16 @@ void TweenWorld::Info(const std::string& text) {
 }
 
 }  // namespace engine::detail
+
+namespace {
+void ResetStatics() {
+    auto& w = engine::detail::TweenWorld::Instance();
+    w.Clear();
+    w.settings = {};
+    w.initialised = false;
+    w.silentKills = false;
+    w.SetCapacity(w.settings.tweenersCapacity, w.settings.sequencesCapacity);
+}
+
+const ProcessReset::Entry kProcessReset{"TweenWorld", ResetStatics};
+}  // namespace

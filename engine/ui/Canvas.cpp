@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/system/ProcessReset.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -162,3 +163,7 @@ void Canvas::ForceUpdateCanvases() {
     }
     for (Canvas* c : roots) c->rectTransform()->SyncHierarchy();
 }
+
+namespace {
+const ProcessReset::Entry kProcessReset{"SortingLayer", [] { Layers() = {"Default"}; }};
+}  // namespace

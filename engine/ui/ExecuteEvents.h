@@ -3,13 +3,12 @@
 // the parents. Depends on the object model and the event interfaces.
 #pragma once
 
-#include <exception>
 #include <vector>
 
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
-#include "engine/system/Debug.h"
+#include "engine/system/Guarded.h"
 #include "engine/ui/EventHandlers.h"
 
 class ExecuteEvents {
@@ -52,13 +51,9 @@ public:
             if (!c || !ShouldSendTo(c)) continue;
             // A failing handler is reported; the pointer's state and the other receivers
             // go on as if it had returned.
-            try {
-                (dynamic_cast<H*>(c)->*fn)(data);
-            } catch (const std::exception& e) {
-                ReportFailure(c, e.what());
-            } catch (...) {
-                ReportFailure(c, "unknown exception");
-            }
+            RunGuarded(
+                {"Exception in a pointer event handler on \"", "\"", "unknown exception"},
+                [c] { return c->gameObject()->name(); }, [&] { (dynamic_cast<H*>(c)->*fn)(data); });
         }
         return !receivers.empty();
     }
@@ -72,10 +67,6 @@ public:
     }
 
 private:
-    static void ReportFailure(const Component* c, const char* what) {
-        Debug::LogError("Exception in a pointer event handler on \"{}\": {}",
-                        c->gameObject()->name(), what);
-    }
     static bool ShouldSendTo(const Component* c) {
         if (auto* b = dynamic_cast<const Behaviour*>(c)) return b->isActiveAndEnabled();
         return c->gameObject()->activeInHierarchy();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/Transform.h"
+#include "engine/system/ProcessReset.h"
 
 namespace {
 
@@ -31,3 +32,7 @@ void LockOnTarget::OnEnable() {
 void LockOnTarget::OnDisable() {
     std::erase_if(Markers(), [this](const Ref<LockOnTarget>& m) { return m.get() == this; });
 }
+
+namespace {
+const ProcessReset::Entry kProcessReset{"LockOnTarget", [] { Markers().clear(); }};
+}  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/input/Input.h"
+#include "engine/system/ProcessReset.h"
 
 namespace packages::detail {
 
@@ -40,3 +41,8 @@ void WithdrawInputAxis(const std::string& name) {
 }
 
 }  // namespace packages::detail
+
+namespace {
+const ProcessReset::Entry kProcessReset{"InputAxisBridge",
+                                        [] { packages::detail::FedAxes().clear(); }};
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/GameObject.h"
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -87,3 +88,7 @@ void OnScreenJoystick::Release() {
     direction_ = {};
     if (RectTransform* knob = handle.get()) knob->anchoredPosition(Vector2{});
 }
+
+namespace {
+const ProcessReset::Entry kProcessReset{"OnScreenJoystick", [] { Enabled().clear(); }};
+}  // namespace

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 #include "packages/joystick/InputAxisBridge.h"
 
 namespace {
@@ -80,3 +81,7 @@ void VirtualAxisRegistry::UnregisterVirtualAxis(const std::string& name) {
 void VirtualAxisRegistry::Clear() {
     while (!Axes().empty()) UnregisterVirtualAxis(Axes().begin()->first);
 }
+
+namespace {
+const ProcessReset::Entry kProcessReset{"VirtualAxis", [] { Axes().clear(); }};
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/GameObject.h"
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 
 namespace {
 
@@ -155,3 +156,7 @@ int NamedPool::WaitingCount(std::string_view itemName) const {
         return c.second.item == item && !c.second.spawned && c.second.object;
     }));
 }
+
+namespace {
+const ProcessReset::Entry kProcessReset{"NamedPool", [] { Registry().clear(); }};
+}  // namespace

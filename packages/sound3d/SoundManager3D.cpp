@@ -10,6 +10,7 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Transform.h"
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 
 namespace {
 
@@ -68,3 +69,7 @@ AudioSource* SoundManager3D::Play(const std::string& name, const Transform* at, 
 void SoundManager3D::Clear() {
     Sounds().clear();
 }
+
+namespace {
+const ProcessReset::Entry kProcessReset{"SoundManager3D", [] { Sounds().clear(); }};
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
+#include "engine/system/ProcessReset.h"
 
 namespace tpc {
 namespace {
@@ -78,3 +79,8 @@ float GenericInput::GetAxisRaw() const {
 }
 
 }  // namespace tpc
+
+namespace {
+const ProcessReset::Entry kProcessReset{"GenericInput",
+                                        [] { tpc::g_device = tpc::InputDevice::MouseKeyboard; }};
+}  // namespace

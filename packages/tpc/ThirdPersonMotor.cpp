@@ -119,7 +119,7 @@ void ThirdPersonMotor::ReduceStamina(float value, bool accumulative) {
 }
 
 void ThirdPersonMotor::ControlCapsuleHeight() {
-    if (!capsule_) return;
+    if (!capsule_ || lockCapsuleShape) return;
     if (isCrouching || isRolling) {
         const float h = colliderHeight_ * crouchHeightFactor;
         capsule_->height(h);
@@ -180,7 +180,9 @@ void ThirdPersonMotor::ControlLocomotion() {
         rollCounter_ -= Time::fixedDeltaTime();
         if (rollCounter_ <= 0.0f) isRolling = false;
     }
-    if (isSprinting && (inputMagnitude < 0.1f || currentStamina <= 0.0f || isCrouching))
+    // An ability that moves the character itself (movement locked) owns its sprint too.
+    if (isSprinting && !lockMovement &&
+        (inputMagnitude < 0.1f || currentStamina <= 0.0f || isCrouching))
         isSprinting = false;
     if (isSprinting && moveDirection.sqrMagnitude() > 0.0f) ReduceStamina(sprintStamina, true);
 

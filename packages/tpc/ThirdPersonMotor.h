@@ -49,6 +49,8 @@ public:
     bool canRollAgain = false;      // a new roll may start while one runs
     bool lockSetMoveSpeed = false;  // moveSpeed is left as an ability set it
     bool useSnapToGround = true;    // grounded characters are pulled onto the ground below
+    bool lockCapsuleShape =
+        false;  // the capsule's height and centre are left as an ability set them
 
     // --- ground and gravity
     LayerMask groundLayer = 1;
@@ -100,6 +102,8 @@ public:
     Animator* animator() const { return animator_; }
     float colliderRadius() const { return colliderRadius_; }
     float colliderHeight() const { return colliderHeight_; }
+    // The capsule's centre as the character was built (crouching and abilities change it).
+    Vector3 colliderCenter() const { return colliderCenter_; }
 
     // Takes the rigid body, capsule and animator of the object and their starting values.
     // Runs once (later calls return at once); Start calls it.

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "engine/system/ProcessReset.h"
 #include "platform/sim/EngineLink.h"
 
 namespace platform::device {
@@ -218,3 +219,7 @@ int64_t Stopwatch::ElapsedMilliseconds() const {
 }
 
 }  // namespace platform::device
+
+namespace {
+const ProcessReset::Entry kProcessReset{"DeviceClock", platform::device::DeviceClock::Reset};
+}  // namespace

@@ -4,11 +4,11 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "engine/system/Guarded.h"
 #include "platform/sim/Log.h"
 
 namespace platform {
@@ -31,15 +31,8 @@ struct Worker {
     std::thread thread;
 };
 
-void RunGuarded(const std::string& where, Dispatcher::Fn& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        detail::LogError("[platform] callback on " + where + " failed: " + e.what());
-    } catch (...) {
-        detail::LogError("[platform] callback on " + where + " failed");
-    }
-}
+// A callback that throws is logged and the dispatcher goes on.
+constexpr GuardLine kCallbackLine{"[platform] callback on ", " failed"};
 
 void WorkerLoop(const std::shared_ptr<Worker>& w) {
     std::unique_lock lock(w->m);
@@ -50,7 +43,7 @@ void WorkerLoop(const std::shared_ptr<Worker>& w) {
             w->job = nullptr;
             w->hasJob = false;
             lock.unlock();
-            RunGuarded(w->name, job);
+            RunGuarded(kCallbackLine, w->name, job);
             job = nullptr;  // captured state dies on this thread, before the pump goes on
             lock.lock();
             w->done = true;
@@ -165,7 +158,7 @@ void Dispatcher::Pump(double now) {
             if (item.lane != kPumpThread) w = core->workers[item.lane];
         }
         if (!w) {
-            RunGuarded("the pumping thread", item.fn);
+            RunGuarded(kCallbackLine, "the pumping thread", item.fn);
             item.fn = nullptr;
         } else {
             std::unique_lock lock(w->m);

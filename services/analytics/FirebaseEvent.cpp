@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 #include "platform/attribution/Attribution.h"
 #include "platform/javabridge/JavaBridge.h"
 
@@ -152,3 +153,8 @@ void FirebaseEvent::TrackScene(const std::string& sceneName) {
 }
 
 }  // namespace VQ_Library::NET
+
+namespace {
+const ProcessReset::Entry kProcessReset{
+    "FirebaseEvent", [] { VQ_Library::NET::FirebaseEvent::isDebuggable = nullptr; }};
+}  // namespace

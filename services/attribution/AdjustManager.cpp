@@ -9,6 +9,7 @@
 #include "engine/system/Application.h"
 #include "engine/system/Debug.h"
 #include "engine/system/Preferences.h"
+#include "engine/system/ProcessReset.h"
 #include "services/analytics/FirebaseEvent.h"
 #include "services/remoteconfig/RemoteConfig.h"
 
@@ -178,3 +179,8 @@ void AdjustManager::Complete() {
 }
 
 }  // namespace VQ_Library::NET
+
+namespace {
+const ProcessReset::Entry kProcessReset{
+    "AdjustManager", [] { VQ_Library::NET::AdjustManager::OnNetworkReady.Clear(); }};
+}  // namespace

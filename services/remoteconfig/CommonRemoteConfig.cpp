@@ -3,6 +3,7 @@
 #include "core/helpers/LogHelper.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
+#include "engine/system/ProcessReset.h"
 #include "services/remoteconfig/RemoteConfig.h"
 
 namespace WendoLib::Scripts::Common {
@@ -36,3 +37,15 @@ void CommonRemoteConfig::FetchComplete() {
 }
 
 }  // namespace WendoLib::Scripts::Common
+
+namespace {
+void ResetStatics() {
+    using WendoLib::Scripts::Common::CommonRemoteConfig;
+    CommonRemoteConfig::CustomConfigValue.reset();
+    CommonRemoteConfig::adsConfig.reset();
+    CommonRemoteConfig::commonConfig.reset();
+    CommonRemoteConfig::FetchDone.Clear();
+}
+
+const ProcessReset::Entry kProcessReset{"CommonRemoteConfig", ResetStatics};
+}  // namespace

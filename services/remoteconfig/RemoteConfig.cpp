@@ -8,6 +8,7 @@
 #include "engine/runtime/Ref.h"
 #include "engine/system/Debug.h"
 #include "engine/system/Preferences.h"
+#include "engine/system/ProcessReset.h"
 
 namespace VQ_Library::NET {
 
@@ -256,3 +257,13 @@ bool RemoteConfig::NativeAble() {
 }
 
 }  // namespace VQ_Library::NET
+
+namespace {
+void ResetStatics() {
+    using VQ_Library::NET::RemoteConfig;
+    RemoteConfig::OnFetchComplete.Clear();
+    RemoteConfig::OnAllJsonsComplete.Clear();
+}
+
+const ProcessReset::Entry kProcessReset{"RemoteConfig", ResetStatics};
+}  // namespace

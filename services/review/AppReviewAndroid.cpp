@@ -3,6 +3,7 @@
 #include "core/setup/DDOL.h"
 #include "core/setup/VQ_SETUP.h"
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 
 namespace VQ_Library::IAR {
 
@@ -36,3 +37,13 @@ Routine AppReviewAndroid::ReviewRoutine() {
 }
 
 }  // namespace VQ_Library::IAR
+
+namespace {
+void ResetStatics() {
+    using VQ_Library::IAR::AppReviewAndroid;
+    AppReviewAndroid::reviewInfo.reset();
+    AppReviewAndroid::reviewManager.reset();
+}
+
+const ProcessReset::Entry kProcessReset{"AppReviewAndroid", ResetStatics};
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/GameObject.h"
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 
 using namespace platform::review;
 
@@ -86,3 +87,13 @@ void AppraterScript::NeverRemindPressed(const std::string&) {
     Debug::Log("never remind");
     if (NeverRemindAction) NeverRemindAction();
 }
+
+namespace {
+void ResetStatics() {
+    AppraterScript::ReviewNowAction = nullptr;
+    AppraterScript::ReviewLaterAction = nullptr;
+    AppraterScript::NeverRemindAction = nullptr;
+}
+
+const ProcessReset::Entry kProcessReset{"AppraterScript", ResetStatics};
+}  // namespace

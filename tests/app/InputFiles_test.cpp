@@ -33,7 +33,7 @@ TEST_F(InputFilesTest, ScenarioErrorsNameTheFile) {
     EXPECT_FALSE(LoadScenarioFile(bad, &error));
     EXPECT_EQ(error.Line(), "herocity: " + bad +
                                 ": step 1: has no action (tap, press, hold, "
-                                "drag, background, wait_for, expect or quit)");
+                                "drag, drag_at, background, wait_for, tap_shown, expect or quit)");
 
     std::string good = Write("good.json", R"([{"at": 1, "quit": true}])");
     auto scenario = LoadScenarioFile(good, &error);

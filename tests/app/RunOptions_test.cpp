@@ -21,11 +21,34 @@ TEST(RunOptions, DefaultsAndEveryOption) {
     EXPECT_TRUE(plain.options->scenarioFile.empty());
     EXPECT_TRUE(plain.options->traceFile.empty());
 
-    CommandLine all = Parse(
-        {"--scenario", "s.json",     "--remote-config", "r.json",  "--profile", "p.json",
-         "--prefs",    "prefs.json", "--fresh",         "--trace", "-",         "--trace-log",
-         "--fps",      "30",         "--realtime",      "--seed",  "7",         "--log",
-         "WARNING",    "--quiet",    "--seconds",       "2.5",     "--scene",   "scene_ads_demo"});
+    CommandLine all = Parse({"--scenario",
+                             "s.json",
+                             "--remote-config",
+                             "r.json",
+                             "--profile",
+                             "p.json",
+                             "--prefs",
+                             "prefs.json",
+                             "--fresh",
+                             "--trace",
+                             "-",
+                             "--trace-log",
+                             "--fps",
+                             "30",
+                             "--realtime",
+                             "--seed",
+                             "7",
+                             "--log",
+                             "WARNING",
+                             "--quiet",
+                             "--seconds",
+                             "2.5",
+                             "--scene",
+                             "scene_ads_demo",
+                             "--start-time",
+                             "2025-03-01T23:59:00",
+                             "--time-zone",
+                             "Europe/Berlin"});
     ASSERT_TRUE(all.options) << all.output;
     const RunOptions& o = *all.options;
     EXPECT_EQ(o.scenarioFile, "s.json");
@@ -43,6 +66,9 @@ TEST(RunOptions, DefaultsAndEveryOption) {
     EXPECT_EQ(o.seconds, 2.5);
     EXPECT_EQ(o.scene, "scene_ads_demo");
     EXPECT_TRUE(plain.options->scene.empty());
+    EXPECT_EQ(o.startTime, "2025-03-01T23:59:00");
+    EXPECT_EQ(o.timeZone, "Europe/Berlin");
+    EXPECT_TRUE(plain.options->startTime.empty() && plain.options->timeZone.empty());
 }
 
 TEST(RunOptions, HelpListsEveryOption) {
@@ -51,7 +77,7 @@ TEST(RunOptions, HelpListsEveryOption) {
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--scenario", "--remote-config", "--profile", "--prefs", "--fresh",
                                "--trace", "--trace-log", "--fps", "--realtime", "--seed", "--log",
-                               "--quiet", "--seconds", "--scene"})
+                               "--quiet", "--seconds", "--scene", "--start-time", "--time-zone"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     // Values are named as in the usage, not by their C++ types.
     for (const char* synopsis :
@@ -61,9 +87,20 @@ TEST(RunOptions, HelpListsEveryOption) {
 
 TEST(RunOptions, BadOptionsGiveExitCodeTwoAndOneLine) {
     const std::vector<std::vector<const char*>> cases = {
-        {"--bogus"},          {"--fps", "0"},      {"--fps", "fast"},
-        {"--log", "loud"},    {"--seconds", "-1"}, {"--seconds", "1x"},
-        {"--seconds", "inf"}, {"--scenario"},      {"stray"},
+        {"--bogus"},
+        {"--fps", "0"},
+        {"--fps", "fast"},
+        {"--log", "loud"},
+        {"--seconds", "-1"},
+        {"--seconds", "1x"},
+        {"--seconds", "inf"},
+        {"--scenario"},
+        {"stray"},
+        {"--start-time", "2025-13-01T00:00:00"},
+        {"--start-time", "+2025-01-01T00:00:00"},
+        {"--start-time", "2025-01-01T00:00:00Z"},
+        {"--time-zone", "Nowhere/At_All"},
+        {"--time-zone", "../../etc/passwd"},
     };
     for (const auto& args : cases) {
         CommandLine result = Parse(args);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace app {
@@ -18,10 +19,14 @@ public:
     std::vector<std::string> calls;
     std::set<std::string> activePaths;
     std::string scene = "first";
-    std::string missingKeys;  // when set, key presses report it
+    std::function<void(const std::string&)> onTap;  // the game's answer to a tap
+    std::string missingKeys;                        // when set, key presses report it
+    // What each path of a tap_shown offers now (a path with "*" stands for the object).
+    std::map<std::string, std::string> tappable;
 
     std::string Tap(const std::string& path) override {
         if (!activePaths.count(path)) return "no active object at that path";
+        if (onTap) onTap(path);
         Record("tap " + path);
         return "";
     }
@@ -35,8 +40,17 @@ public:
         Record(fmt::format("drag {} {} {} {}", path, dx, dy, seconds));
         return "";
     }
+    std::string DragAt(double x, double y, double dx, double dy, double seconds) override {
+        Record(fmt::format("drag_at {} {} {} {} {}", x, y, dx, dy, seconds));
+        return "";
+    }
     void SetBackground(bool on) override { Record(on ? "background" : "foreground"); }
     bool IsActive(const std::string& path) override { return activePaths.count(path) > 0; }
+    std::optional<std::string> Tappable(const std::string& path) override {
+        auto it = tappable.find(path);
+        if (it == tappable.end()) return std::nullopt;
+        return it->second;
+    }
     std::string ActiveScene() override { return scene; }
 
     void Record(const std::string& what) { calls.push_back(fmt::format("{:.1f} {}", now, what)); }
@@ -67,13 +81,14 @@ TEST(ScenarioPlayer, StartsStepsAtTheirTimeAndKeepsHoldsAndDragsGoing) {
         {"at": 0.5, "tap": "Canvas/Play"},
         {"at": 0.5, "hold": "FLY", "for": 0.3},
         {"at": 0.6, "press": "ATTACK"},
-        {"at": 0.6, "drag": "Canvas/Stick", "delta": [30, -9], "for": 1.2}
+        {"at": 0.6, "drag": "Canvas/Stick", "delta": [30, -9], "for": 1.2},
+        {"at": 0.7, "drag_at": [900, 500], "delta": [400, 0], "for": 0.5}
     ])"),
                           driver);
     Play(player, driver, 5);
-    EXPECT_THAT(driver.calls,
-                ElementsAre("0.5 tap Canvas/Play", "0.5 down FLY", "0.6 down ATTACK",
-                            "0.6 drag Canvas/Stick 30 -9 1.2", "0.7 up ATTACK", "0.8 up FLY"));
+    EXPECT_THAT(driver.calls, ElementsAre("0.5 tap Canvas/Play", "0.5 down FLY", "0.6 down ATTACK",
+                                          "0.6 drag Canvas/Stick 30 -9 1.2", "0.7 up ATTACK",
+                                          "0.7 drag_at 900 500 400 0 0.5", "0.8 up FLY"));
     // The scenario ends once the drag has had its time.
     EXPECT_TRUE(player.Finished());
     EXPECT_NEAR(driver.now, 1.8, 1e-9);
@@ -174,6 +189,78 @@ TEST(ScenarioPlayer, ExpectsPassOnWhatWasSeenAndQuitEndsTheRun) {
     EXPECT_EQ(player.StepsLeft(), 1u);
     player.Stop();
     EXPECT_THAT(driver.calls, ElementsAre("0.2 down FLY", "1.0 up FLY"));
+}
+
+// A little onboarding: a policy toggle and a first page's button show together; each page's
+// button is a new object; the menu follows the last page.
+TEST(ScenarioPlayer, TapShownTapsWhatIsShownOneObjectAtATimeUntilItsCondition) {
+    FakeDriver driver;
+    driver.activePaths = {"Canvas/Policy", "Canvas/Page1/Next", "Canvas/Page2/Next",
+                          "Canvas/Page3/Next", "Canvas/Start"};
+    int page = 0;  // the page whose button shows; 0 before the onboarding
+    double menuAt = 1e9;
+    driver.onTap = [&](const std::string& path) {
+        if (path == "Canvas/Policy") driver.tappable.erase(path);  // now ticked
+        if (path.find("/Next") != std::string::npos) {
+            if (++page > 3) {
+                driver.tappable.erase("Canvas/*/Next");
+                menuAt = driver.now + 0.4;
+            } else {
+                driver.tappable["Canvas/*/Next"] = fmt::format("Canvas/Page{}/Next", page);
+            }
+        }
+    };
+    ScenarioPlayer player(Parse(R"([
+        {"at": 0, "tap_shown": ["Canvas/Policy", "Canvas/*/Next"],
+         "until": ["event:skipped", "scene:menu"], "timeout": 20},
+        {"after": 0.3, "tap": "Canvas/Start"}
+    ])"),
+                          driver);
+    std::vector<std::string> lines;
+    player.onStep = [&](const std::string& line) { lines.push_back(line); };
+    Play(player, driver, 10, [&](double now) {
+        if (page == 0 && now > 0.95) {
+            page = 1;
+            driver.tappable = {{"Canvas/Policy", "Canvas/Policy"},
+                               {"Canvas/*/Next", "Canvas/Page1/Next"}};
+        }
+        if (now + 1e-9 >= menuAt) driver.scene = "menu";
+    });
+    EXPECT_FALSE(player.Failure()) << player.Failure().value_or("");
+    // The first listed goes first once settled; the next waits for the gap between taps; each
+    // new page's button settles again; "after" counts from the end of the step.
+    EXPECT_THAT(driver.calls, ElementsAre("1.5 tap Canvas/Policy", "2.0 tap Canvas/Page1/Next",
+                                          "2.6 tap Canvas/Page2/Next", "3.2 tap Canvas/Page3/Next",
+                                          "3.9 tap Canvas/Start"));
+    EXPECT_EQ(lines.at(1), "step 1: tap Canvas/Policy at 1.50 s");
+}
+
+TEST(ScenarioPlayer, TapShownTimesOutNamingItsLastTap) {
+    const std::pair<bool, const char*> cases[] = {
+        {false,
+         "s.json: step 1 (tap_shown 2 paths until scene:menu): timed out after 2 s "
+         "(nothing was tapped)"},
+        {true,
+         "s.json: step 1 (tap_shown 2 paths until scene:menu): timed out after 2 s "
+         "(last tap: Canvas/Ok at 0.50 s)"},
+    };
+    for (const auto& [shown, failure] : cases) {
+        FakeDriver driver;
+        driver.activePaths = {"Canvas/Ok"};
+        if (shown) driver.tappable["Canvas/*"] = "Canvas/Ok";
+        driver.onTap = [&](const std::string&) { driver.tappable.clear(); };
+        ScenarioPlayer player(
+            Parse(R"([{"at": 0, "tap_shown": ["Canvas/*", "Canvas/Other"], "until": "scene:menu",
+                       "timeout": 2}])"),
+            driver);
+        std::string waiting;
+        Play(player, driver, 5, [&](double now) {
+            if (now > 1.45 && now < 1.55) waiting = player.WaitInProgress().value_or("");
+        });
+        EXPECT_EQ(waiting, "step 1 (tap_shown 2 paths until scene:menu)");
+        ASSERT_TRUE(player.Failure());
+        EXPECT_EQ(*player.Failure(), failure);
+    }
 }
 
 TEST(ScenarioPlayer, ReportsTheWaitInProgress) {

@@ -14,15 +14,6 @@ namespace {
 using ::testing::ElementsAre;
 using Strings = std::vector<std::string>;
 
-Strings FunnelEvents(const std::vector<nlohmann::json>& trace) {
-    Strings names;
-    for (const auto& record : OfKind(trace, "event")) {
-        std::string name = record.value("name", "");
-        if (name.rfind("fn_", 0) == 0) names.push_back(name);
-    }
-    return names;
-}
-
 std::vector<nlohmann::json> InterRequests(const std::vector<nlohmann::json>& trace) {
     std::vector<nlohmann::json> out;
     for (const auto& record : OfKind(trace, "ad"))
@@ -80,9 +71,9 @@ TEST(FirstRun, TheDefaultRunTapsThroughTheOnboardingToTheGameplayScene) {
     // The title screen shows its prompt 4 s after the menu's load (title after 1 s, prompt 3 s
     // later); the scenario taps it half a second after.
     double tapped = -1;
-    auto at = run.out.find("step 16 (tap Canvas/Title/TapToStart) at ");
+    auto at = run.out.find("step 1: tap Canvas/Title/TapToStart at ");
     ASSERT_NE(at, std::string::npos) << run.out;
-    std::sscanf(run.out.c_str() + at, "step 16 (tap Canvas/Title/TapToStart) at %lf", &tapped);
+    std::sscanf(run.out.c_str() + at, "step 1: tap Canvas/Title/TapToStart at %lf", &tapped);
     EXPECT_NEAR(tapped - 0.5 - menu->value("t", 0.0), 4.0, 0.05);
     // The title screen's tap asks for "play" and loads the gameplay scene in that frame.
     auto night = SceneLoad(trace, "scene_night");

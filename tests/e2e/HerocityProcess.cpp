@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <pty.h>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +17,29 @@ std::string Slurp(const std::filesystem::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// In a child: runs herocity in `dir` with HOME there, so the default preference file stays
+// inside it.
+[[noreturn]] void Exec(const std::filesystem::path& dir, const std::vector<std::string>& args) {
+    if (::chdir(dir.c_str()) != 0) ::_exit(127);
+    ::setenv("HOME", dir.c_str(), 1);
+    ::unsetenv("XDG_DATA_HOME");
+    std::vector<char*> argv;
+    std::string binary = HEROCITY_BINARY;
+    argv.push_back(binary.data());
+    std::vector<std::string> copies = args;
+    for (std::string& arg : copies) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    ::execv(binary.c_str(), argv.data());
+    ::_exit(127);
+}
+
+int ExitCodeOf(pid_t pid) {
+    int status = 0;
+    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        return WEXITSTATUS(status);
+    return -1;
 }
 
 }  // namespace
@@ -51,26 +75,44 @@ HerocityRun HerocityProcess::Run(const std::vector<std::string>& args) const {
     if (pid == 0) {
         int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out < 0 || err < 0 || ::chdir(dir_.c_str()) != 0) ::_exit(127);
+        if (out < 0 || err < 0) ::_exit(127);
         ::dup2(out, 1);
         ::dup2(err, 2);
-        ::setenv("HOME", dir_.c_str(), 1);
-        ::unsetenv("XDG_DATA_HOME");
-        std::vector<char*> argv;
-        std::string binary = HEROCITY_BINARY;
-        argv.push_back(binary.data());
-        std::vector<std::string> copies = args;
-        for (std::string& arg : copies) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        ::execv(binary.c_str(), argv.data());
-        ::_exit(127);
+        Exec(dir_, args);
     }
     HerocityRun run;
-    int status = 0;
-    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        run.exitCode = WEXITSTATUS(status);
+    run.exitCode = ExitCodeOf(pid);
     run.out = Slurp(outPath);
     run.err = Slurp(errPath);
+    return run;
+}
+
+TerminalRun HerocityProcess::RunOnTerminal(const std::vector<std::string>& args,
+                                           const std::map<std::string, std::string>& env,
+                                           bool stdoutToFile) const {
+    std::filesystem::path outPath = dir_ / "stdout.txt";
+    int master = -1;
+    pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+        if (stdoutToFile) {
+            int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (out < 0) ::_exit(127);
+            ::dup2(out, 1);
+        }
+        ::unsetenv("NO_COLOR");
+        for (const auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);
+        Exec(dir_, args);
+    }
+    TerminalRun run;
+    if (pid < 0) return run;
+    // Read until the child's side closes (EIO), so that it never blocks on a full terminal.
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+        run.terminal.append(buffer, n);
+    ::close(master);
+    run.exitCode = ExitCodeOf(pid);
+    std::erase(run.terminal, '\r');  // the terminal ends its lines with "\r\n"
+    if (stdoutToFile) run.file = Slurp(outPath);
     return run;
 }
 
@@ -92,6 +134,15 @@ std::vector<nlohmann::json> OfKind(const std::vector<nlohmann::json>& trace,
     for (const auto& record : trace)
         if (record.value("kind", "") == kind) out.push_back(record);
     return out;
+}
+
+std::vector<std::string> FunnelEvents(const std::vector<nlohmann::json>& trace) {
+    std::vector<std::string> names;
+    for (const auto& record : OfKind(trace, "event")) {
+        std::string name = record.value("name", "");
+        if (name.rfind("fn_", 0) == 0) names.push_back(name);
+    }
+    return names;
 }
 
 }  // namespace e2e

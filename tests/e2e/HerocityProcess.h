@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -13,6 +14,12 @@ struct HerocityRun {
     int exitCode = -1;
     std::string out;  // standard output
     std::string err;  // standard error
+};
+
+struct TerminalRun {
+    int exitCode = -1;
+    std::string terminal;  // what the terminal showed, lines ended by "\n"
+    std::string file;      // standard output, when it went to a file
 };
 
 class HerocityProcess {
@@ -26,6 +33,11 @@ public:
     // Runs herocity with the arguments (the scratch folder is its working folder and its
     // HOME, so the default preference file stays inside it).
     HerocityRun Run(const std::vector<std::string>& args) const;
+    // The same on a pseudo-terminal: its standard error, and its standard output too unless
+    // `stdoutToFile`. NO_COLOR is unset, then `env` is set.
+    TerminalRun RunOnTerminal(const std::vector<std::string>& args,
+                              const std::map<std::string, std::string>& env = {},
+                              bool stdoutToFile = false) const;
     // Writes a remote configuration whose launch has no onboarding (a 1 s bar, then the menu;
     // the other keys fall back to the defaults) and returns the options that use it.
     std::vector<std::string> QuickLaunch() const;
@@ -39,5 +51,7 @@ private:
 // Records of one kind.
 std::vector<nlohmann::json> OfKind(const std::vector<nlohmann::json>& trace,
                                    const std::string& kind);
+// The names of the launch funnel's events ("fn_..."), in order.
+std::vector<std::string> FunnelEvents(const std::vector<nlohmann::json>& trace);
 
 }  // namespace e2e

@@ -39,7 +39,7 @@ TEST(Run, DefaultScenarioPlaysAFirstRunToTheGameplayScene) {
     EXPECT_NE(run.out.find("scenes visited  scene_loading, scene_menu, scene_night"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("step 16 (tap Canvas/Title/TapToStart) at "), std::string::npos);
+    EXPECT_NE(run.out.find("step 1: tap Canvas/Title/TapToStart at "), std::string::npos);
 
     auto trace = herocity.ReadTrace((herocity.Dir() / "trace.jsonl").string());
     ASSERT_FALSE(trace.empty());
@@ -116,6 +116,10 @@ TEST(Run, FailedStepsEndWithExitCodeOneNamingTheStep) {
          {},
          "herocity: s.json: step 3 (drag Canvas/Title/Nothing by [0, 10]): no active object at "
          "\"Canvas/Title/Nothing\""},
+        {R"([{"at": 0.5, "drag_at": [1921, 10], "delta": [10, 0]}])",
+         {},
+         "herocity: s.json: step 1 (drag_at [1921, 10] by [10, 0]): [1921, 10] lies outside the "
+         "1920 x 1080 screen"},
         {R"([{"at": 0.5, "wait_for": "active:Canvas/Title", "timeout": 1}])",
          {},
          "herocity: s.json: step 1 (wait_for active:Canvas/Title): timed out after 1 s"},
@@ -125,7 +129,7 @@ TEST(Run, FailedStepsEndWithExitCodeOneNamingTheStep) {
          "limit of 2 s was reached"},
         {R"([{"at": 0.5, "press": "FLY"}])",
          {},
-         "herocity: s.json: step 1 (press FLY): touch keys are not available: this build has no "
+         "herocity: s.json: step 1 (press FLY): touch keys are not available: the scene has no "
          "touch key table"},
     };
     for (const Case& c : cases) {

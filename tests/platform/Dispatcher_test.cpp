@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/LogCapture.h"
+
 namespace {
 
 using platform::Dispatcher;
@@ -100,13 +102,19 @@ TEST(Dispatcher, MayBeShutDownAndDroppedFromInsideItsOwnCallback) {
 }
 
 TEST(Dispatcher, AThrowingCallbackIsLoggedAndThePumpGoesOn) {
+    StartLogCapture();
     Dispatcher d;
     const int a = d.AddLane("a");
     int ran = 0;
     d.Schedule(a, 0, [] { throw std::runtime_error("boom"); });
+    d.Schedule(Dispatcher::kPumpThread, 0, [] { throw 1; });
     d.Schedule(a, 0, [&] { ++ran; });
     d.Pump(0);
     EXPECT_EQ(ran, 1);
+    EXPECT_EQ(Debug::CapturedText(LogType::Error),
+              (std::vector<std::string>{"[platform] callback on a failed: boom",
+                                        "[platform] callback on the pumping thread failed"}));
+    Debug::Reset();
 }
 
 }  // namespace

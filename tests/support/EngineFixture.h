@@ -1,6 +1,14 @@
 // EngineTest: the gtest fixture that boots a fresh engine (in-memory preferences, log and trace
 // captured, the screen at its default 1920 x 1080 and 420 dpi) for each test and steps it: N frames
 // of dt, until a time, into the background and back. Depends on engine/ and GoogleTest.
+//
+// Every test, with this fixture or any other, starts and ends with ProcessReset::RunAll()
+// (engine/system/ProcessReset.h): the test programs' main (TestMain.cpp) runs it before a test's
+// fixture is made and after it is gone. It shuts the engine down, then puts every piece of
+// process-wide state that registered a reset back as a fresh process has it, so a program passes
+// run whole and shuffled, not only one case a process. New process-wide state (a singleton, a
+// static flag, a simulated SDK's switch) registers its reset beside itself with one line:
+//     const ProcessReset::Entry kProcessReset{"MySingleton", [] { ... }};
 #pragma once
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 
 using platform::javabridge::JavaArgs;
 using platform::javabridge::JavaClass;
@@ -153,3 +154,13 @@ std::shared_ptr<NativeAdFullScreen> NativeAdManager::CreateNativeAdFullScreenWit
     int timeLeftEndCard) {
     return Create(adUnitId, adUnitEndCard, timeLeft, true, timeLeftEndCard);
 }
+
+namespace {
+void ResetStatics() {
+    NativeAdManager::currentActivity.reset();
+    NativeAdManager::_nativeAdsManagerClass.reset();
+    NativeAdManager::_nativeAdsManager.reset();
+}
+
+const ProcessReset::Entry kProcessReset{"NativeAdManager", ResetStatics};
+}  // namespace

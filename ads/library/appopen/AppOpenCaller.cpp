@@ -9,6 +9,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/system/Debug.h"
 #include "engine/system/Preferences.h"
+#include "engine/system/ProcessReset.h"
 #include "platform/ads/AdTypes.h"
 
 namespace VQ_Library::NET {
@@ -145,3 +146,14 @@ void AppOpenCaller::OnResume() {
 }
 
 }  // namespace VQ_Library::NET
+
+namespace {
+void ResetStatics() {
+    using VQ_Library::NET::AppOpenCaller;
+    AppOpenCaller::firstTimeOpenApp = true;
+    AppOpenCaller::IgnoreAppOpenResume = false;
+    AppOpenCaller::launchSource = AppOpenCaller::AdapterSource();
+}
+
+const ProcessReset::Entry kProcessReset{"AppOpenCaller", ResetStatics};
+}  // namespace

@@ -7,6 +7,7 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Time.h"
 #include "engine/system/Debug.h"
+#include "engine/system/ProcessReset.h"
 #include "services/remoteconfig/RemoteConfig.h"
 
 namespace VQ_Library::NET {
@@ -110,3 +111,15 @@ Routine BreakAdsInterstitial::Countdown() {
 }
 
 }  // namespace VQ_Library::NET
+
+namespace {
+void ResetStatics() {
+    using VQ_Library::NET::BreakAdsInterstitial;
+    BreakAdsInterstitial::OnStartCountdown.Clear();
+    BreakAdsInterstitial::OnBreakAdsFAComing.Clear();
+    BreakAdsInterstitial::OnPause.Clear();
+    BreakAdsInterstitial::OnResume.Clear();
+}
+
+const ProcessReset::Entry kProcessReset{"BreakAdsInterstitial", ResetStatics};
+}  // namespace

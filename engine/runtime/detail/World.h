@@ -20,6 +20,7 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/ScriptComponent.h"
 #include "engine/system/Debug.h"
+#include "engine/system/Guarded.h"
 
 namespace engine::detail {
 
@@ -218,15 +219,8 @@ public:
 
 template <class F>
 void World::Guard(const Component& c, const char* callback, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Debug::LogError("Exception in {}.{} of '{}': {}", ClassRegistry::ShortName(c), callback,
-                        c.name(), e.what());
-    } catch (...) {
-        Debug::LogError("Exception in {}.{} of '{}'", ClassRegistry::ShortName(c), callback,
-                        c.name());
-    }
+    RunGuarded([&] { return CallbackOf(ClassRegistry::ShortName(c), callback, c.name()); },
+               std::forward<F>(f));
 }
 
 }  // namespace engine::detail

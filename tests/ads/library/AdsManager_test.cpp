@@ -232,7 +232,7 @@ TEST_F(AdsManagerTest, AQueuedCallbackThatThrowsIsLoggedAndTheNextStillRuns) {
     AdsManager::AdsEnqueueCallback([] { throw std::runtime_error("broken handler"); });
     AdsManager::AdsEnqueueCallback([&] { second = true; });
     StepFrames(2);
-    EXPECT_TRUE(LoggedError("broken handler"));
+    EXPECT_TRUE(LoggedError("[VQ AD] A queued ad callback failed: broken handler"));
     EXPECT_TRUE(second);
 }
 

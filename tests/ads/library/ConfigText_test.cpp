@@ -6,6 +6,7 @@
 
 #include "ads/library/StructAdsConfig.h"
 #include "engine/system/Debug.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -24,15 +25,7 @@ TEST(ConfigText, NestingDepthCountsBracketsOutsideTexts) {
     EXPECT_EQ(ConfigText::NestingDepth("]]]{"), 1);
 }
 
-class ConfigTextRead : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Debug::Reset();
-        Debug::SetConsoleEnabled(false);
-        Debug::SetCapture(true);
-    }
-    void TearDown() override { Debug::Reset(); }
-};
+class ConfigTextRead : public LogCaptureTest {};
 
 TEST_F(ConfigTextRead, UnusableTextsGiveTheEmptyRecordWithAnErrorLine) {
     const std::string deep = R"({"interstitial": {"isEnable": true, "x": )" + Nested(64) + "}}";

@@ -240,10 +240,16 @@ TEST_F(AnimatorTest, RootMotionMovesAtTheStateSpeedUnlessTakenOver) {
 }
 
 namespace {
-// Stands in for the physics layer's hook: records each call; `take` says a body moved.
+// Stands in for the physics layer's hook: records each call; `take` says a body moved. A plain
+// function hook, so its record is static: Start() clears it for each run.
 struct BodyMover {
     static inline std::vector<std::string> calls;
     static inline bool take = true;
+    static void Start() {
+        calls.clear();
+        take = true;
+        engine::detail::SetRootMotionBodyMover(&Move);
+    }
     static bool Move(GameObject& g, const Vector3& d, const Quaternion&, float dt, bool step) {
         calls.push_back(fmt::format("{} {:.2f} {:.2f} {}", g.name(), d.z, dt, step));
         return take;
@@ -258,7 +264,7 @@ TEST_F(AnimatorTest, RootMotionReachesTheBodyMoverWhenOneTakesIt) {
         Vector3(0, 0, 2);
     Animator* a = Make(c, "Body");
     a->applyRootMotion(true);
-    engine::detail::SetRootMotionBodyMover(&BodyMover::Move);
+    BodyMover::Start();
     a->Update(0.5f);
     EXPECT_TRUE(a->transform()->position() == Vector3::zero);
     BodyMover::take = false;  // no body: the transform moves
@@ -393,7 +399,7 @@ TEST_F(AnimatorTest, FaultsAreReportedAndTheUpdateGoesOn) {
     after->label = "after";
     Animator* a = Make(c);
     a->Update(0.1f);
-    EXPECT_TRUE(LoggedError("bad enter"));
+    EXPECT_TRUE(LoggedError("Exception in Thrower.OnStateEnter of 'Hero': bad enter"));
     EXPECT_EQ(a->GetBehaviour<Tracer>()->log->front(), "after enter 0");
 
     for (int i = 0; i < 3; ++i) {

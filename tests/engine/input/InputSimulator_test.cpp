@@ -63,6 +63,15 @@ TEST_F(InputSimulatorTest, PathsNameTheFirstActiveUiObjectAndFailuresSayWhy) {
     EXPECT_EQ(InputSimulator::Find("Canvas/Play"), play->gameObject());
     EXPECT_EQ(InputSimulator::Find("/Canvas/Play"), play->gameObject());
     EXPECT_EQ(InputSimulator::Find("Play"), nullptr) << "paths start at a scene root";
+    // "*" stands for any one name, still from a scene root; the hidden canvas's button is not
+    // found.
+    Button* next = MakeButton("Next", play->transform(), {50, 50}, {0, 0});
+    EXPECT_EQ(InputSimulator::Find("*/Play"), play->gameObject());
+    EXPECT_EQ(InputSimulator::Find("Canvas/*/Next"), next->gameObject());
+    EXPECT_EQ(InputSimulator::Find("*/Next"), nullptr);
+    EXPECT_EQ(InputSimulator::FindAll("Canvas/*"), (std::vector<GameObject*>{play->gameObject()}));
+    EXPECT_EQ(InputSimulator::FindAll("*").size(), 3u);  // the event system, canvas and world
+    EXPECT_EQ(InputSimulator::PathOf(next->gameObject()), "Canvas/Play/Next");
     Vector2 point;
     ASSERT_TRUE(InputSimulator::ScreenPointOf(play->gameObject(), point));
     EXPECT_EQ(point, Vector2(1460, 540));

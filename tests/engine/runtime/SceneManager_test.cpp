@@ -1,5 +1,7 @@
 // Scene loading: deferred creation of a built scene, the switch at the end of the frame,
 // objects kept across loads, asynchronous loads and their isDone timing, unknown names.
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,22 @@ TEST_F(SceneManagerTest, UnknownScenesAreRefusedWithAnErrorLine) {
     EXPECT_TRUE(LoggedError("Scene 'nowhere' couldn't be loaded because it is not registered."));
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "menu");
     EXPECT_NE(GameObject::Find("a"), nullptr);
+}
+
+TEST_F(SceneManagerTest, AThrowingBuilderIsLoggedAndWhatItBuiltStillLoads) {
+    LoadFirstScene("menu", [] { Object("a"); });
+    SceneManager::RegisterScene("broken", [] {
+        Object("b")->AddComponent<Probe>();
+        throw std::runtime_error("no ground");
+    });
+    SceneManager::LoadScene("broken");
+    StepFrames(2);
+    EXPECT_TRUE(LoggedError("Exception while building scene 'broken': no ground"));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "broken");
+    EXPECT_EQ(GameObject::Find("a"), nullptr);
+    EXPECT_NE(GameObject::Find("b"), nullptr);
+    EXPECT_NE(std::find(g_log.begin(), g_log.end(), "b.Start"), g_log.end());
+    EXPECT_NE(std::find(g_log.begin(), g_log.end(), "sceneLoaded broken Single"), g_log.end());
 }
 
 TEST_F(SceneManagerTest, AdditiveLoadsKeepTheActiveScene) {

@@ -10,18 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/system/Trace.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
-class DebugTest : public testing::Test {
-protected:
-    void SetUp() override {
-        Debug::Reset();
-        Debug::SetConsoleEnabled(false);
-        Debug::SetCapture(true);
-    }
-    void TearDown() override { Debug::Reset(); }
-};
+class DebugTest : public LogCaptureTest {};
 
 TEST_F(DebugTest, FormatsAndCapturesByType) {
     Debug::Log("plain {} stays");  // one text: no formatting

@@ -9,17 +9,20 @@
 #include <gtest/gtest.h>
 
 #include "engine/system/Debug.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
-class TraceTest : public testing::Test {
+class TraceTest : public LogCaptureTest {
 protected:
     void SetUp() override {
+        LogCaptureTest::SetUp();
         Trace::Reset();
-        Debug::SetConsoleEnabled(false);
-        Debug::SetCapture(true);
     }
-    void TearDown() override { Trace::Reset(); }
+    void TearDown() override {
+        Trace::Reset();
+        LogCaptureTest::TearDown();
+    }
 };
 
 TEST_F(TraceTest, RecordsCarryTimeFrameAndKind) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/tween/Tweens.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -267,10 +268,15 @@ TEST_F(TweenTest, CallbacksMayKillCreateAndThrow) {
     EXPECT_FLOAT_EQ(value, 1.0f);
 
     // A throwing callback kills its tween and reaches no caller.
+    StartLogCapture();
     auto bad = FloatTo(2.0f, 1.0f);
     bad->OnUpdate([] { throw std::runtime_error("boom"); });
     EXPECT_NO_THROW(Step(0.1f));
     EXPECT_FALSE(bad->IsActive());
+    EXPECT_EQ(
+        Debug::CapturedText(LogType::Error),
+        std::vector<std::string>{"Tween: a tween callback failed and the tween is killed: boom"});
+    Debug::Reset();
 }
 
 TEST_F(TweenTest, IntegerTweensLandOnWholeNumbers) {

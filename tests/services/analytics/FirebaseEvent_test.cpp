@@ -12,6 +12,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/attribution/Attribution.h"
 #include "platform/javabridge/JavaBridge.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -21,9 +22,7 @@ using platform::analytics::Parameter;
 class FirebaseEventTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Debug::Reset();
-        Debug::SetConsoleEnabled(false);
-        Debug::SetCapture(true);
+        StartLogCapture();
         platform::Services::Options options;
         options.useEngine = false;
         options.postToMainThread = [](std::function<void()> fn) { fn(); };

@@ -1,0 +1,145 @@
+#include "content/addon/AddonTestScene.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/camera/Camera.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/SceneManager.h"
+#include "hero/addon/mvLadderAction.h"
+#include "hero/addon/mvSceneLinkedSMB.h"
+#include "hero/addon/mvThirdPersonCamera.h"
+#include "hero/addon/mvThirdPersonController.h"
+#include "hero/addon/mvThirdPersonInput.h"
+
+using namespace com::torvane::games;
+
+namespace content::addon {
+namespace {
+
+constexpr float kCapsuleRadius = 0.4f;
+constexpr float kCapsuleHeight = 1.8f;
+
+BoxCollider* Box(const char* name, const Vector3& center, const Vector3& size, int layer = 0) {
+    GameObject* g = GameObject::Create(name);
+    g->layer(layer);
+    g->transform()->position(center);
+    auto* box = g->AddComponent<BoxCollider>();
+    box->size(size);
+    return box;
+}
+
+void BuildCameraRig(GameObject* character) {
+    GameObject* rig = GameObject::Create("CameraRig");
+    rig->tag("MainCamera");
+    rig->AddComponent<Camera>();
+    auto* camera = rig->AddComponent<mvThirdPersonCamera>();
+    camera->states.clear();
+    for (const char* name : {"Default", "Crouch", "Strafing"}) {
+        tpc::CameraState state;
+        state.name = name;
+        if (std::string_view(name) == "Crouch") state.height = 1.0f;
+        camera->states.push_back(state);
+    }
+    camera->SetMainTarget(character->transform());
+}
+
+// A ladder zone 6 ahead of the start: a trigger 2 x 4 x 1 whose entry point follows the
+// character's height (plus 0.1) and stands 0.4 in front of the rungs.
+void BuildLadder() {
+    BoxCollider* zone = Box("Ladder", {0, 0, 6}, {2, 4, 1});
+    zone->center({0, 2, 0});
+    zone->isTrigger(true);
+    auto* ladder = zone->gameObject()->AddComponent<mvTriggerLadderAction>();
+    ladder->isStaticEnterMatchTarget = false;
+    ladder->topHeight = 3.5f;
+    GameObject* match = GameObject::Create("EnterMatchTarget");
+    match->transform()->SetParent(zone->transform(), false);
+    match->transform()->localPosition({0, 0, -0.4f});
+    ladder->matchTarget = match->transform();
+    Box("LadderWall", {0, 2, 6.75f}, {2, 4, 0.5f});
+}
+
+}  // namespace
+
+void RegisterAddonContent() {
+    RegisterAddonAssets();
+    SceneManager::RegisterScene(kAddonTestScene, BuildAddonTestScene);
+}
+
+std::shared_ptr<AnimatorController> MakeAddonCharacterController() {
+    auto c = std::make_shared<AnimatorController>();
+    using T = AnimatorControllerParameterType;
+    for (const char* b :
+         {"IsGrounded", "IsCrouching", "IsSprinting", "IsStrafing", "IsSliding", "IsDead"})
+        c->AddParameter(b, T::Bool);
+    for (const char* f : {"GroundDistance", "VerticalVelocity", "InputHorizontal", "InputVertical",
+                          "InputMagnitude"})
+        c->AddParameter(f, T::Float);
+
+    AnimatorStateMachine* m = c->AddLayer("Base Layer")->stateMachine();
+    AnimatorState* free = m->AddState("Free Movement");
+    free->loop = true;
+    AnimatorState* jump = m->AddState("Jump");
+    jump->length = 0.4f;
+    AnimatorState* fall = m->AddState("Falling");
+    fall->SetTag("fall");
+    fall->loop = true;
+    AnimatorState* roll = m->AddState("Roll");
+    roll->length = 0.7f;
+    AnimatorState* crouch = m->AddState("Crouch");
+    crouch->loop = true;
+    AnimatorState* dead = m->AddState("Dead");
+    dead->length = 1.0f;
+
+    using M = AnimatorConditionMode;
+    free->AddTransition(fall)->AddCondition(M::IfNot, 0, "IsGrounded");
+    free->AddTransition(crouch)->AddCondition(M::If, 0, "IsCrouching");
+    crouch->AddTransition(free)->AddCondition(M::IfNot, 0, "IsCrouching");
+    auto* jumpEnd = jump->AddTransition(fall);
+    jumpEnd->hasExitTime = true;
+    jumpEnd->exitTime = 1.0f;
+    fall->AddTransition(free)->AddCondition(M::If, 0, "IsGrounded");
+    auto* rollEnd = roll->AddTransition(free);
+    rollEnd->hasExitTime = true;
+    rollEnd->exitTime = 1.0f;
+
+    AddStateBehaviourStates(*m);
+    return c;
+}
+
+GameObject* BuildAddonCharacter(const Vector3& feet) {
+    GameObject* g = GameObject::Create("AddonCharacter");
+    g->layer(kCharacterLayer);
+    g->transform()->position(feet);
+    auto* capsule = g->AddComponent<CapsuleCollider>();
+    capsule->radius(kCapsuleRadius);
+    capsule->height(kCapsuleHeight);
+    capsule->center({0, kCapsuleHeight * 0.5f, 0});
+    auto* body = g->AddComponent<Rigidbody>();
+    body->mass(50.0f);
+    body->freezeRotation(true);
+    g->AddComponent<Animator>()->runtimeAnimatorController(MakeAddonCharacterController());
+    auto* controller = g->AddComponent<mvThirdPersonController>();
+    controller->autoCrouchLayer = 1 << kAutoCrouchLayer;
+    mvSceneLinkedSMB<mvThirdPersonController>::Initialize(g->GetComponent<Animator>(), controller);
+    g->AddComponent<mvThirdPersonInput>();
+    g->AddComponent<mvLadderAction>()->useOnlyOnGrounded = true;
+    g->AddComponent<mvGenericAction>();
+    return g;
+}
+
+void BuildAddonTestScene() {
+    Box("Ground", {0, -0.5f, 0}, {40, 1, 40});
+    GameObject* character = BuildAddonCharacter({0, 0, 0});
+    BuildCameraRig(character);
+    // Underside at 1.3, spanning x 3 to 7: a standing character (1.8) does not fit, a crouched
+    // one (1.08) does.
+    Box("LowCeiling", {5, 1.55f, 0}, {4, 0.5f, 3}, kAutoCrouchLayer);
+    BuildLadder();
+    BuildWindSource();
+}
+
+}  // namespace content::addon

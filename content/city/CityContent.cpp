@@ -1,0 +1,194 @@
+#include "content/city/CityContent.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/fx/TrailRenderer.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Resources.h"
+#include "engine/ui/Button.h"
+#include "hero/CarComponents.h"
+#include "hero/vPlayerController.h"
+#include "packages/camera/LockOnCamera.h"
+#include "packages/camera/OrbitCamera.h"
+#include "packages/camera/ShoulderCamera.h"
+#include "packages/pool/NamedPool.h"
+#include "packages/sound3d/SoundManager3D.h"
+#include "packages/tpc/SimpleMeleeAI.h"
+#include "packages/tpc/SimpleTrigger.h"
+#include "packages/tpc/WaypointArea.h"
+#include "world/DoorScripts.h"
+#include "world/GameManager.h"
+#include "world/camera/CameraInputSampling_FreeForm.h"
+#include "world/camera/CameraInputSampling_LockOn.h"
+#include "world/camera/CameraInputSampling_Shoulder.h"
+#include "world/city/CitizenManager.h"
+#include "world/city/EnemyController.h"
+#include "world/city/RandomCharacter.h"
+
+namespace content::city {
+namespace {
+
+GameObject* Child(const char* name, Transform* parent, const Vector3& localPosition = {}) {
+    GameObject* g = GameObject::Create(name);
+    g->transform()->SetParent(parent, false);
+    g->transform()->localPosition(localPosition);
+    return g;
+}
+
+// "Idle", "Attack" (the weapon trail on and off) and "Dead" (the body hits the ground).
+std::shared_ptr<AnimatorController> CitizenAnimator() {
+    auto c = std::make_shared<AnimatorController>();
+    AnimatorStateMachine* m = c->AddLayer("Base Layer")->stateMachine();
+    m->AddState("Idle")->loop = true;
+    AnimatorState* attack = m->AddState("Attack");
+    attack->length = 1.0f;
+    attack->AddEvent(0.2f, "ActiveTrail");
+    attack->AddEvent(0.7f, "DeactiveTrail");
+    AnimatorState* dead = m->AddState("Dead");
+    dead->length = 1.2f;
+    dead->AddEvent(0.6f, "OnHitGround");
+    return c;
+}
+
+GameObject* BuildCitizen() {
+    GameObject* g = GameObject::Create(kCitizenItem);
+    g->tag("Enemy");
+    auto* capsule = g->AddComponent<CapsuleCollider>();
+    capsule->radius(0.35f);
+    capsule->height(1.8f);
+    capsule->center({0, 0.9f, 0});
+    g->AddComponent<Animator>()->runtimeAnimatorController(CitizenAnimator());
+    g->AddComponent<NavMeshAgent>();
+    auto* ai = g->AddComponent<tpc::SimpleMeleeAI>();
+    auto* enemy = g->AddComponent<EnemyController>();
+    GameObject* trail = Child("Trail", g->transform(), {0.3f, 1.1f, 0.4f});
+    enemy->trailRenderer = trail->AddComponent<TrailRenderer>();
+    trail->SetActive(false);
+    ai->onDead.AddPersistentListener(enemy, "OnDead");
+    auto* look = g->AddComponent<RandomCharacter>();
+    for (const char* model : {"Model_Jacket", "Model_Hoodie", "Model_Suit"}) {
+        GameObject* m = Child(model, g->transform());
+        m->SetActive(look->listModels.empty());
+        look->listModels.push_back(m);
+    }
+    return g;
+}
+
+// An area at `at` with waypoints at the offsets (radius 4 each).
+tpc::WaypointArea* Area(const char* name, Transform* parent, const Vector3& at,
+                        std::initializer_list<Vector3> offsets, bool ownStreets = true) {
+    GameObject* g = Child(name, parent, at);
+    if (ownStreets) NavMesh::AddWalkableArea(at + Vector3{5, 0, 5}, {40, 40});
+    auto* area = g->AddComponent<tpc::WaypointArea>();
+    int i = 0;
+    for (const Vector3& offset : offsets) {
+        GameObject* wp = Child(("Waypoint" + std::to_string(i++)).c_str(), g->transform(), offset);
+        area->waypoints.push_back({wp->transform(), 4.0f});
+    }
+    return area;
+}
+
+void DescribeCar(GameManager& hub) {
+    GameObject* car = GameObject::Find("World/Car");
+    if (!car) return;
+    Transform* t = car->transform();
+    auto* parts = car->AddComponent<CarComponents>();
+    // Door points at ground level beside the front doors; the doors turn on their hinges.
+    parts->handleTrigger = Child("HandleLeft", t, {-1.6f, 0, 0.6f})->transform();
+    parts->handleTriggerAlt = Child("HandleRight", t, {1.6f, 0, 0.6f})->transform();
+    parts->door = Child("DoorLeft", t, {-1.0f, 0.75f, 1.0f})->transform();
+    parts->doorAlt = Child("DoorRight", t, {1.0f, 0.75f, 1.0f})->transform();
+    parts->sitPoint = Child("Seat", t, {-0.4f, 0.45f, 0.3f})->transform();
+    parts->ikHandL = Child("HandL", parts->door, {0, 0.2f, -0.6f})->transform();
+    parts->ikHandR = Child("HandR", parts->doorAlt, {0, 0.2f, -0.6f})->transform();
+    parts->driver = Child("Driver", t, {-0.4f, 0.45f, 0.3f});
+    parts->driver->SetActive(false);
+    parts->destroyedCar = Child("DestroyedCar", t);
+    parts->destroyedCar->SetActive(false);
+    parts->damageSmoke = Child("DamageSmoke", t, {0, 0.9f, 2.0f});
+    parts->damageSmoke->SetActive(false);
+    parts->maxHealth = 1000.0f;
+
+    // The door's zone shows the car button while the hero stands in it; the button gets in.
+    GameObject* door = GameObject::Find("World/Car/Door");
+    if (!door) return;
+    auto* zone = door->AddComponent<tpc::SimpleTrigger>();
+    zone->onTriggerEnter.AddPersistentListener(&hub, "OnPlayerNearVehicle");
+    zone->onTriggerExit.AddPersistentListener(&hub, "OnPlayerFarVehicle");
+    if (hub.btCar)
+        if (auto* doorScript = door->GetComponent<DoorScripts>()) {
+            Button* button = hub.btCar->GetComponent<Button>();
+            if (!button) button = hub.btCar->AddComponent<Button>();
+            // The hub ignores the hero argument.
+            button->onClick.AddPersistentListener(doorScript, "OnPressEnterCar", Ref<Object>());
+        }
+}
+
+}  // namespace
+
+void RegisterCityContent() {
+    Resources::RegisterTemplate(kCitizenTemplate, BuildCitizen);
+    if (!SoundManager3D::HasSound("Explosion"))
+        SoundManager3D::RegisterSound("Explosion", AudioClip::Create("Explosion", 1.5f));
+}
+
+void BuildCity(GameManager& hub) {
+    GameObject* world = GameObject::Find("World");
+    Transform* root = world ? world->transform() : nullptr;
+    // Walkable ground: the blocks around the hero's start and the car, and each far area's
+    // streets (the whole ground in cells would cost a lot at every load).
+    NavMesh::AddWalkableArea({0, 0, 0}, {100, 100});
+
+    GameObject* city = Child("City", root);
+    auto* manager = city->AddComponent<CitizenManager>();
+    // Within 150 of the hero's start (the origin) ...
+    manager->waypoints.push_back(Area("Area_Plaza", city->transform(), {20, 0, 25},
+                                      {{0, 0, 0}, {10, 0, 6}, {-8, 0, 10}}, false));
+    manager->waypoints.push_back(
+        Area("Area_Market", city->transform(), {-35, 0, -20}, {{0, 0, 0}, {-12, 0, 4}}, false));
+    manager->waypoints.push_back(
+        Area("Area_Park", city->transform(), {60, 0, 70}, {{0, 0, 0}, {8, 0, -10}}));
+    // ... one whose walks lie beyond 150, where citizens appear while playing ...
+    manager->waypoints.push_back(
+        Area("Area_Avenue", city->transform(), {140, 0, 0}, {{14, 0, 0}, {13, 0, 12}}));
+    // ... and two out of reach until the hero comes near.
+    manager->waypoints.push_back(
+        Area("Area_Harbour", city->transform(), {0, 0, 185}, {{0, 0, 0}, {10, 0, 0}}));
+    manager->waypoints.push_back(
+        Area("Area_Station", city->transform(), {-180, 0, -60}, {{0, 0, 0}, {0, 0, 10}}));
+
+    // The pool object is built before; it wakes (and registers its items) once the scene is up.
+    if (GameObject* poolObject = GameObject::Find("Citizen"))
+        if (auto* pool = poolObject->GetComponent<NamedPool>())
+            pool->items.push_back({kCitizenItem, Resources::LoadTemplate(kCitizenTemplate), 0});
+    DescribeCar(hub);
+}
+
+void BuildGameplayCamera(GameManager& hub) {
+    for (const auto& [name, number] : {std::pair{kRightAxisX, 3}, std::pair{kRightAxisY, 4}}) {
+        if (Input::HasAxis(name)) continue;
+        InputAxis axis;
+        axis.name = name;
+        axis.type = AxisType::JoystickAxis;
+        axis.axis = number;
+        Input::AddAxis(axis);
+    }
+    Transform* hero = hub.player ? hub.player->transform() : nullptr;
+    GameObject* rig = GameObject::Create("GameplayCamera");
+    auto* orbit = rig->AddComponent<OrbitCamera>();
+    orbit->SetTarget(hero);
+    auto* lockOn = rig->AddComponent<LockOnCamera>();
+    rig->AddComponent<ShoulderCamera>()->target = hero;
+    rig->AddComponent<CameraInputSampling_FreeForm>();
+    rig->AddComponent<CameraInputSampling_LockOn>();
+    rig->AddComponent<CameraInputSampling_Shoulder>();
+    hub.lockOnTarget = lockOn;
+    hub.cameraLockOn = lockOn;
+}
+
+}  // namespace content::city

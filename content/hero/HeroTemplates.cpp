@@ -1,0 +1,145 @@
+#include "content/hero/HeroTemplates.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Resources.h"
+#include "hero/addon/mvThirdPersonController.h"
+#include "hero/vDriveVehicle.h"
+#include "hero/vLandingRoll.h"
+#include "hero/vPlayerController.h"
+#include "packages/tpc/MeleeCombatInput.h"
+
+namespace content::hero {
+namespace {
+
+constexpr float kCapsuleRadius = 0.4f;
+constexpr float kCapsuleHeight = 1.8f;
+
+GameObject* Child(const char* name, GameObject* parent, const Vector3& localPosition = {}) {
+    GameObject* g = GameObject::Create(name);
+    g->transform()->SetParent(parent->transform(), false);
+    g->transform()->localPosition(localPosition);
+    return g;
+}
+
+ParticleSystem* JetFlame(const char* name, GameObject* hero, float side) {
+    auto* flame = Child(name, hero, {side, 0.1f, -0.1f})->AddComponent<ParticleSystem>();
+    flame->main().playOnAwake = false;
+    return flame;
+}
+
+GameObject* BuildHero(const std::string& name) {
+    GameObject* g = GameObject::Create(name);
+    g->tag("Player");
+    g->layer(kHeroLayer);
+    auto* capsule = g->AddComponent<CapsuleCollider>();
+    capsule->radius(kCapsuleRadius);
+    capsule->height(kCapsuleHeight);
+    capsule->center({0, kCapsuleHeight * 0.5f, 0});
+    auto* body = g->AddComponent<Rigidbody>();
+    body->mass(50.0f);
+    body->freezeRotation(true);
+    g->AddComponent<Animator>()->runtimeAnimatorController(MakeHeroAnimator());
+    auto* cc = g->AddComponent<com::torvane::games::mvThirdPersonController>();
+    // Until the heroes' own combat inputs arrive: the package's melee input.
+    auto* input = g->AddComponent<tpc::MeleeCombatInput>();
+    input->cc = cc;
+    auto* root = g->AddComponent<vPlayerController>();
+    root->cc = cc;
+    root->tpInput = input;
+    root->pevis = Child("Pelvis", g, {0, 1.0f, 0})->transform();
+    GameObject* girl = Child("Girl", g, {0, 1.2f, 0.3f});
+    girl->SetActive(false);
+    root->girl = girl;
+    root->jetFlame = JetFlame("JetFlame", g, -0.15f);
+    root->jetFlame1 = JetFlame("JetFlame1", g, 0.15f);
+    g->AddComponent<vLandingRoll>();
+    // The car entry's walk to the door; the agent runs only during that walk.
+    auto* agent = g->AddComponent<NavMeshAgent>();
+    agent->enabled(false);
+    g->AddComponent<vDriveVehicle>()->agent = agent;
+    cc->onGrounded.AddPersistentListener(root, "OnEnterGround");
+    cc->onExitGround.AddPersistentListener(root, "OnExitGround");
+    cc->onDead.AddPersistentListener(root, "OnDead");
+    return g;
+}
+
+}  // namespace
+
+std::shared_ptr<AnimatorController> MakeHeroAnimator() {
+    auto c = std::make_shared<AnimatorController>();
+    using T = AnimatorControllerParameterType;
+    for (const char* b : {"IsGrounded", "IsCrouching", "IsSprinting", "IsStrafing", "IsSliding",
+                          "IsDead", "IsBlocking"})
+        c->AddParameter(b, T::Bool);
+    for (const char* f : {"GroundDistance", "VerticalVelocity", "InputHorizontal", "InputVertical",
+                          "InputMagnitude"})
+        c->AddParameter(f, T::Float);
+    c->AddParameter("AttackID", T::Int);
+    c->AddParameter("WeakAttack", T::Trigger);
+    c->AddParameter("StrongAttack", T::Trigger);
+    c->AddParameter("OpenCarDoor", T::Trigger);
+
+    AnimatorStateMachine* m = c->AddLayer("Base Layer")->stateMachine();
+    AnimatorState* free = m->AddState("Free Movement");
+    free->loop = true;
+    AnimatorState* jump = m->AddState("Jump");
+    jump->length = 0.4f;
+    AnimatorState* fall = m->AddState("Falling");
+    fall->SetTag("fall");
+    fall->loop = true;
+    AnimatorState* roll = m->AddState("Roll");
+    roll->length = 0.7f;
+    AnimatorState* crouch = m->AddState("Crouch");
+    crouch->loop = true;
+    AnimatorState* dead = m->AddState("Dead");
+    dead->length = 1.0f;
+    AnimatorState* landing = m->AddState("LandingRoll");
+    landing->length = 0.8f;
+
+    using M = AnimatorConditionMode;
+    free->AddTransition(fall)->AddCondition(M::IfNot, 0, "IsGrounded");
+    free->AddTransition(crouch)->AddCondition(M::If, 0, "IsCrouching");
+    crouch->AddTransition(free)->AddCondition(M::IfNot, 0, "IsCrouching");
+    for (AnimatorState* timed : {jump, roll, landing}) {
+        auto* end = timed->AddTransition(timed == jump ? fall : free);
+        end->hasExitTime = true;
+        end->exitTime = 1.0f;
+    }
+    fall->AddTransition(free)->AddCondition(M::If, 0, "IsGrounded");
+
+    // The car entry: the walk to the door, then the door opens, the hero gets in and the door
+    // closes; the hero stays seated.
+    AnimatorState* carWalk = m->AddState("CarWalk");
+    carWalk->loop = true;
+    AnimatorState* openDoor = m->AddState("OpenDoor");
+    openDoor->length = 1.5f;
+    openDoor->AddEvent(0.1f, "OnStartOpenDoor");
+    openDoor->AddEvent(0.5f, "OnStartGetInCar");
+    AnimatorState* closeDoor = m->AddState("CloseCarDoor");
+    closeDoor->length = 0.8f;
+    closeDoor->AddEvent(0.2f, "OnStartCloseDoor");
+    AnimatorState* seated = m->AddState("InCar");
+    seated->loop = true;
+    carWalk->AddTransition(openDoor)->AddCondition(M::If, 0, "OpenCarDoor");
+    for (auto [from, to] : {std::pair{openDoor, closeDoor}, std::pair{closeDoor, seated}}) {
+        auto* next = from->AddTransition(to);
+        next->hasExitTime = true;
+        next->exitTime = 1.0f;
+    }
+    return c;
+}
+
+void RegisterHeroTemplates() {
+    Resources::RegisterTemplate(kSpiderHero, [] { return BuildHero("spiderHero"); });
+    Resources::RegisterTemplate(kIronHero, [] { return BuildHero("ironHero"); });
+}
+
+}  // namespace content::hero
