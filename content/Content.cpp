@@ -5,6 +5,7 @@
 #include "content/addon/AddonTestScene.h"
 #include "content/ads/NativePanels.h"
 #include "content/audio/Sounds.h"
+#include "content/bus/BusContent.h"
 #include "content/city/CityContent.h"
 #include "content/effects/Effects.h"
 #include "content/flight/FlightContent.h"
@@ -12,6 +13,7 @@
 #include "content/hud/GameplayHud.h"
 #include "content/hud/MissionScreens.h"
 #include "content/loading/SceneLoading.h"
+#include "content/missions/MissionTemplates.h"
 #include "content/scenes/Scenes.h"
 #include "core/tween/TweenManager.h"
 #include "devtools/testscreens/TestScreens.h"
@@ -29,6 +31,8 @@ void RegisterContent() {
     hero::RegisterHeroTemplates();
     city::RegisterCityContent();
     hud::RegisterMissionTemplates();
+    bus::RegisterBusTemplate();
+    missions::RegisterMissionContent();
     hud::SetHudFrameOrder();
     sounds::RegisterSounds();
     loading::RegisterSceneLoading();

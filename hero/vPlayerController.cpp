@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleSystem.h"
-#include "world/FireQuest.h"
+#include "world/missions/FireQuest.h"
 #include "world/GameManager.h"
 #include "world/GameMisison.h"
 #include "world/GameOver.h"

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "hero/HeroControllerExtension.h"
 #include "hero/abilities/vHookController.h"
 #include "hero/abilities/vStopCarController.h"
 #include "hero/input/PlayerButtonController.h"
@@ -63,6 +64,8 @@ void GameManager::Awake() {
     Time::targetFrameRate(60);
     Instance = this;
     tpc::GenericInput::inputDevice(tpc::InputDevice::MouseKeyboard);
+    // The game's changes inside the character controller (touch keys, ability exits, HUD).
+    HeroControllerExtension::Install();
 }
 
 void GameManager::Start() {

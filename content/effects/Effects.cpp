@@ -1,5 +1,8 @@
 #include "content/effects/Effects.h"
 
+#include "engine/ui/Text.h"
+#include "packages/damagenumbers/DamageNumber.h"
+
 #include "core/lifetime/LifetimeComponents.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/runtime/GameObject.h"
@@ -26,6 +29,14 @@ GameObject* BuildEffect(const char* item) {
 void RegisterEffectTemplates() {
     for (const char* item : kCitizenItems)
         Resources::RegisterTemplate(item, [item] { return BuildEffect(item); });
+    Resources::RegisterTemplate(kDamageNumber, [] {
+        GameObject* root = GameObject::Create("DamageNumber");
+        root->AddComponent<DamageNumber>();
+        GameObject* label = GameObject::Create("Label");
+        label->transform()->SetParent(root->transform(), false);
+        label->AddComponent<Text>();
+        return root;
+    });
 }
 
 GameObject* BuildCitizenPool() {

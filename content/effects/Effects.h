@@ -14,6 +14,11 @@ constexpr const char* kCitizenPool = "Citizen";
 constexpr std::array<const char*, 4> kCitizenItems = {"YellowBuff", "FloorHit0", "Skill2Effect",
                                                       "YellowRocketImpact"};
 
+// The floating damage number of every hit (a DamageNumber with its label "Label").
+constexpr const char* kDamageNumber = "Effects/DamageNumber";
+// The hit effect of characters with a hit-damage effect.
+constexpr const char* kHitEffect = "FloorHit0";
+
 // Registers the effect templates.
 void RegisterEffectTemplates();
 

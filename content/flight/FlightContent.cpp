@@ -14,6 +14,7 @@
 #include "hero/abilities/vFreeFlyingMelee.h"
 #include "hero/addon/mvThirdPersonController.h"
 #include "hero/addon/mvThirdPersonInput.h"
+#include "hero/input/GameInput.h"
 #include "hero/vPlayerController.h"
 #include "packages/tpc/MeleeManager.h"
 
@@ -133,9 +134,16 @@ void AddIronFlight(GameObject& hero, int obstacleLayers) {
         flight->OnFinishAction.AddPersistentListener(root, "OnFinishAction");
     }
     if (auto* animator = hero.GetComponent<Animator>()) {
-        if (const auto& controller = animator->runtimeAnimatorController())
-            if (!controller->layers().empty() && !cc->HasAnimatorParameter("FlyingState"))
-                AddFreeFlyingStates(*controller);
+        std::shared_ptr<AnimatorController> controller = animator->runtimeAnimatorController();
+        bool hasFlight = false;
+        for (const AnimatorControllerParameter& p : animator->parameters())
+            hasFlight |= p.name == "FlyingState";
+        if (controller && !controller->layers().empty() && !hasFlight) {
+            AddFreeFlyingStates(*controller);
+            // The animator takes a controller's parameters and states when it is given one.
+            animator->runtimeAnimatorController(nullptr);
+            animator->runtimeAnimatorController(controller);
+        }
     }
 }
 
@@ -148,6 +156,8 @@ void RegisterFlightContent() {
 }
 
 void BuildFlightTestScene() {
+    // The key table the flight reads (FLY, LAND, SPEED, ...).
+    GameObject::Create("GameInput")->AddComponent<GameInput>();
     Box("Ground", {0, -0.5f, 0}, {400, 1, 400});
     // A wall 10 ahead of the start, 20 high, on the obstacle layer.
     Box("Wall", {0, 10, 10.5f}, {20, 20, 1}, kObstacleLayer);

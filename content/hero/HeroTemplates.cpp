@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/flight/FlightContent.h"
+#include "content/hero/SpiderAbilities.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/fx/ParticleSystem.h"
@@ -10,6 +12,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Resources.h"
+#include "hero/abilities/vHookController.h"
+#include "hero/abilities/vStopCarController.h"
 #include "hero/addon/mvThirdPersonController.h"
 #include "hero/vDriveVehicle.h"
 #include "hero/vLandingRoll.h"
@@ -33,6 +37,22 @@ ParticleSystem* JetFlame(const char* name, GameObject* hero, float side) {
     auto* flame = Child(name, hero, {side, 0.1f, -0.1f})->AddComponent<ParticleSystem>();
     flame->main().playOnAwake = false;
     return flame;
+}
+
+// The bus takedown. The spider hero's uses his hook zip, its two web lines and his hand bones;
+// the iron hero's (the hub's hand-over) has neither.
+void Takedown(GameObject& hero) {
+    auto* takedown = hero.GetComponent<vStopCarController>();
+    if (!takedown) takedown = hero.AddComponent<vStopCarController>();
+    auto* zip = hero.GetComponent<vHookController>();
+    if (!zip) return;
+    takedown->hookController = zip;
+    takedown->springRopeL = zip->springRopeL;
+    takedown->springRopeR = zip->springRopeR;
+    if (auto* animator = hero.GetComponent<Animator>()) {
+        takedown->rightHandTransform = animator->GetBoneTransform(HumanBone::RightHand);
+        takedown->leftHandTransform = animator->GetBoneTransform(HumanBone::LeftHand);
+    }
 }
 
 GameObject* BuildHero(const std::string& name) {
@@ -86,6 +106,7 @@ std::shared_ptr<AnimatorController> MakeHeroAnimator() {
     c->AddParameter("WeakAttack", T::Trigger);
     c->AddParameter("StrongAttack", T::Trigger);
     c->AddParameter("OpenCarDoor", T::Trigger);
+    c->AddParameter(vStopCarController::kEndTrigger, T::Trigger);
 
     AnimatorStateMachine* m = c->AddLayer("Base Layer")->stateMachine();
     AnimatorState* free = m->AddState("Free Movement");
@@ -134,12 +155,32 @@ std::shared_ptr<AnimatorController> MakeHeroAnimator() {
         next->hasExitTime = true;
         next->exitTime = 1.0f;
     }
+
+    // The bus takedown: the kick throws the two web lines before the swing, which holds until
+    // the takedown ends.
+    AnimatorState* kick = m->AddState(vStopCarController::kKickState);
+    kick->length = 1.6f;
+    kick->AddEvent(0.72f, "OnSpawnWebL");
+    kick->AddEvent(0.75f, "OnSpawnWebR");
+    AnimatorState* swing = m->AddState(vStopCarController::kSwingState);
+    swing->loop = true;
+    swing->AddTransition(free)->AddCondition(M::If, 0, vStopCarController::kEndTrigger);
     return c;
 }
 
 void RegisterHeroTemplates() {
-    Resources::RegisterTemplate(kSpiderHero, [] { return BuildHero("spiderHero"); });
-    Resources::RegisterTemplate(kIronHero, [] { return BuildHero("ironHero"); });
+    Resources::RegisterTemplate(kSpiderHero, [] {
+        GameObject* hero = BuildHero("spiderHero");
+        AddSpiderAbilities(*hero);
+        Takedown(*hero);
+        return hero;
+    });
+    Resources::RegisterTemplate(kIronHero, [] {
+        GameObject* hero = BuildHero("ironHero");
+        flight::AddIronFlight(*hero, 1 << flight::kObstacleLayer);
+        Takedown(*hero);
+        return hero;
+    });
 }
 
 }  // namespace content::hero

@@ -4,14 +4,19 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/runtime/ClassRegistry.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "hero/input/ButtonSpeedUp.h"
 #include "hero/input/GameInput.h"
 #include "hero/input/PlayerButtonController.h"
@@ -19,6 +24,8 @@
 #include "hero/vJoyStick.h"
 #include "packages/joystick/OnScreenJoystick.h"
 #include "world/GameManager.h"
+#include "world/HudButtons.h"
+#include "world/PopupSetting.h"
 
 namespace content::hud {
 namespace {
@@ -101,6 +108,102 @@ Animator* DamageFlash(Transform* parent) {
     return animator;
 }
 
+// The rope button's first-use highlight, cleared by its first click.
+void RopeRing(GameObject* rope) {
+    auto* ring = rope->AddComponent<RopeButton>();
+    RectTransform* highlight = Rect("Ring", rope->transform(), {0, 0}, {170, 170});
+    highlight->gameObject()->GetComponent<Image>()->raycastTarget(false);
+    ring->ring = highlight->gameObject();
+    rope->AddComponent<Button>()->onClick.AddPersistentListener(ring, "OnClick");
+}
+
+// The stop-car gauge: held by pointer-down and pointer-up, stepped by clicks; two fills.
+GameObject* StopCarGauge(Transform* canvas) {
+    GameObject* g = Rect("BtStopCar", canvas, {0, -250}, {220, 220})->gameObject();
+    g->SetActive(false);
+    auto* gauge = g->AddComponent<StopCarButton>();
+    gauge->process = FillOverlay(g, 0.0f);
+    gauge->process1 = FillOverlay(g, 0.0f);
+    gauge->process1->gameObject()->name("CountDown1");
+    auto* trigger = g->AddComponent<EventTrigger>();
+    trigger->Add(EventTriggerType::PointerDown).AddPersistentListener(gauge, "OnPointDown");
+    trigger->Add(EventTriggerType::PointerUp).AddPersistentListener(gauge, "OnPointUp");
+    g->AddComponent<Button>()->onClick.AddPersistentListener(gauge, "OnClick");
+    return g;
+}
+
+// Keeps the wind overlay's own material for as long as the overlay lives.
+class OwnedMaterial final : public ScriptComponent {
+public:
+    Material material{"SpeedWind"};
+};
+
+GameObject* WindOverlay(Transform* canvas) {
+    RectTransform* rect = Rect("Wind", canvas, {0, 0}, {0, 0});
+    rect->anchorMin({0, 0});
+    rect->anchorMax({1, 1});
+    GameObject* g = rect->gameObject();
+    auto* image = g->GetComponent<Image>();
+    image->raycastTarget(false);
+    image->material(&g->AddComponent<OwnedMaterial>()->material);
+    g->AddComponent<SpeedWind>()->wind = image;
+    g->SetActive(false);
+    return g;
+}
+
+// The settings popup (shown until its first start closes it), its music source, and the
+// button that opens it.
+void SettingsPopup(Transform* canvas) {
+    RectTransform* root = Rect("PopupSetting", canvas, {0, 0}, {900, 700});
+    auto* popup = root->gameObject()->AddComponent<PopupSetting>();
+    Transform* t = root->transform();
+    GameObject* music = GameObject::Create("Music");
+    auto* source = music->AddComponent<AudioSource>();
+    source->clip(AudioClip::Create("bgm_night", 90.0f));
+    source->loop(true);
+    popup->musicSouce = source;
+    popup->items = GameObject::Create("Items");
+    auto slider = [&](const char* name, Vector2 at, const char* handler) {
+        Slider* s = Rect(name, t, at, {500, 40})->gameObject()->AddComponent<Slider>();
+        s->onValueChanged.AddPersistentListener(popup, handler);
+        return s;
+    };
+    popup->soundSld = slider("SoundSlider", {100, 200}, "OnSoundChangeValue");
+    popup->musicSld = slider("MusicSlider", {100, 120}, "OnMusicChangeValue");
+    const char* levels[] = {"Low", "Medium", "High"};
+    const char* handlers[] = {"OnValueChangeLow", "OnValueChangeMedium", "OnValueChangeHigh"};
+    auto* group = root->gameObject()->AddComponent<ToggleGroup>();
+    for (int i = 0; i < 3; ++i) {
+        Toggle* toggle = Rect(levels[i], t, {-200.0f + 200.0f * i, 20}, {160, 60})
+                             ->gameObject()
+                             ->AddComponent<Toggle>();
+        toggle->SetIsOnWithoutNotify(false);
+        toggle->group(group);
+        toggle->onValueChanged.AddPersistentListener(popup, handlers[i]);
+        popup->graphicLevels[i] = toggle;
+    }
+    Toggle* vibration =
+        Rect("Vibration", t, {0, -80}, {160, 60})->gameObject()->AddComponent<Toggle>();
+    vibration->onValueChanged.AddPersistentListener(popup, "OnVibrationChange");
+    popup->vibrateOn = Rect("VibrateOn", vibration->transform(), {0, 0}, {160, 60})->gameObject();
+    popup->vibrateOff = Rect("VibrateOff", vibration->transform(), {0, 0}, {160, 60})->gameObject();
+    auto button = [&](const char* name, Vector2 at, const char* handler) {
+        Rect(name, t, at, {240, 90})
+            ->gameObject()
+            ->AddComponent<Button>()
+            ->onClick.AddPersistentListener(popup, handler);
+    };
+    button("BtResume", {-150, -250}, "OnResumeClick");
+    button("BtMenu", {150, -250}, "OnMenuClick");
+    Ref<GameObject> shown = root->gameObject();
+    Rect("BtSetting", canvas, {-860, 320}, {120, 120})
+        ->gameObject()
+        ->AddComponent<Button>()
+        ->onClick.AddListener([shown] {
+            if (shown) shown->SetActive(true);
+        });
+}
+
 // The buttons both heroes' HUDs share, bound to the key table's handlers.
 void CommonButtons(PlayerButtonController& hud, GameInput& keys) {
     Transform* root = hud.transform();
@@ -123,6 +226,7 @@ void BuildSpiderHud(GameManager& hub, GameInput& keys, Transform* canvas) {
     hud->btSkill2 = SkillButton<ButtonSkill2>("BtSkill2", t, {440, -260}, Key::SKILL2,
                                               "OnSkill2Down", "OnSkill2Up");
     hud->btRope = HoldButton("BtRope", t, {760, -60}, &keys, "OnSwingPressDown", "OnSwingPressUp");
+    RopeRing(hud->btRope);
     hud->btExitClimb =
         HoldButton("BtExitClimb", t, {600, -100}, &keys, "OnExitClimbDown", "OnExitClimbUp", false);
     HoldButton("BtCrouch", t, {440, -100}, &keys, "OnCrouchPressDown", "OnCrouchPressUp");
@@ -190,19 +294,14 @@ void BuildHud(GameManager& hub, GameInput& keys) {
     level->sizeDelta({60, 40});
     hub.textLevel = level->gameObject()->AddComponent<Text>();
 
-    RectTransform* wind = Rect("Wind", canvas, {0, 0}, {0, 0});
-    wind->anchorMin({0, 0});
-    wind->anchorMax({1, 1});
-    wind->gameObject()->GetComponent<Image>()->raycastTarget(false);
-    wind->gameObject()->SetActive(false);
-    hub.wind = wind->gameObject();
+    hub.wind = WindOverlay(canvas);
 
     BuildSpiderHud(hub, keys, canvas);
     BuildIronHud(hub, keys, canvas);
     hub.characterUI = hub.uiSpider;
 
-    // The hub's own buttons: the switch, the hook and the takedown's kick; the car, hook-the-bus
-    // and stop-car buttons wait hidden for the city and the bus.
+    // The hub's own buttons: the switch, the hook, hook-the-bus, the takedown's kick and its
+    // stop-car gauge; the car button waits hidden for the city.
     GameObject* change = Rect("BtChangeHero", canvas, {860, 440}, {120, 120})->gameObject();
     change->AddComponent<Button>()->onClick.AddPersistentListener(&hub, "OnChangeHero");
     hub.btHook =
@@ -215,8 +314,10 @@ void BuildHud(GameManager& hub, GameInput& keys) {
         return g;
     };
     hub.btCar = hidden("BtCar");
-    hub.btHookCar = hidden("BtHookCar");
-    hub.btStopCar = hidden("BtStopCar");
+    hub.btHookCar = HoldButton("BtHookCar", canvas, {300, 200}, &keys, "OnHookPressDown",
+                               "OnHookPressUp", false);
+    hub.btStopCar = StopCarGauge(canvas);
+    SettingsPopup(canvas);
 }
 
 }  // namespace content::hud

@@ -18,8 +18,12 @@ constexpr const char* kUnlockButton = "MissionHUD/BtUnlockHero";
 constexpr const char* kLevelUp = "MissionHUD/LevelUp";
 constexpr const char* kNewHero = "MissionHUD/NewHero";
 constexpr const char* kGameOver = "MissionHUD/GameOver";
-// The dispatcher's templates.
-constexpr const char* kMissionTemplates[] = {"Missions/Patrol", "Missions/Rooftops"};
+// The dispatcher's templates: the stand-ins until every mission family has its own, then the
+// fire rescue, the police call-out, the bomb mission (content/missions) and the crime bus
+// (content/bus).
+constexpr const char* kMissionTemplates[] = {"Missions/Patrol",     "Missions/Rooftops",
+                                             "Missions/FireRescue", "Missions/Police",
+                                             "Missions/Bomb",       "CrimeBus"};
 
 // Registers the mission templates.
 void RegisterMissionTemplates();

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <map>
 #include <unordered_map>
@@ -59,6 +60,11 @@ std::string NameOfType(const std::type_info& type) {
     return out;
 }
 
+int NewLookupSlot() {
+    static std::atomic<int> next{0};
+    return next++;
+}
+
 void LogBadArgument(const std::string& methodName, const std::any* argument) {
     if (!argument) {
         Debug::LogError("Failed to call function {}: it needs 1 parameter but none was given.",
@@ -75,6 +81,12 @@ const ClassInfo::Method* ClassInfo::FindMethod(std::string_view methodName) cons
     for (const auto& m : methods_)
         if (m->name == methodName) return m.get();
     return nullptr;
+}
+
+void ClassInfo::LearnIsA(int slot, bool isA) const {
+    const auto index = static_cast<std::size_t>(slot);
+    if (index >= isA_.size()) isA_.resize(index + 1, 0);
+    isA_[index] = isA ? 1 : -1;
 }
 
 ClassInfo* ClassRegistry::Lookup(std::type_index type) {

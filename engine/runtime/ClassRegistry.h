@@ -15,6 +15,8 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +55,16 @@ public:
     Component* AddTo(GameObject& object) const { return adder_ ? adder_(object) : nullptr; }
     bool IsComponent() const { return static_cast<bool>(adder_); }
 
+    // Whether instances of this class are of the type that has lookup slot `slot` (see
+    // engine::detail::LookupSlot): 1 yes, -1 no, 0 not learnt yet. The answer depends on the
+    // class alone, so component lookups learn it from the first instance and cast no more.
+    // Main thread only, as every component lookup.
+    std::int8_t KnownIsA(int slot) const {
+        return static_cast<std::size_t>(slot) < isA_.size() ? isA_[static_cast<std::size_t>(slot)]
+                                                            : std::int8_t{0};
+    }
+    void LearnIsA(int slot, bool isA) const;
+
 private:
     template <class T>
     friend class ClassDefinition;
@@ -65,6 +77,7 @@ private:
     std::vector<std::unique_ptr<Method>> methods_;
     std::function<bool(const Object&)> isInstance_;
     std::function<Component*(GameObject&)> adder_;
+    mutable std::vector<std::int8_t> isA_;
 };
 
 namespace engine::detail {
@@ -93,6 +106,15 @@ bool ConvertArgument(const std::any& a, D& out) {
 }
 void LogBadArgument(const std::string& methodName, const std::any* argument);
 std::string NameOfType(const std::type_info& type);
+
+// A small number of its own for each type that components are looked up by, handed out on the
+// first lookup: the index of the answers ClassInfo::KnownIsA keeps.
+int NewLookupSlot();
+template <class T>
+int LookupSlot() {
+    static const int slot = NewLookupSlot();
+    return slot;
+}
 }  // namespace engine::detail
 
 template <class T>

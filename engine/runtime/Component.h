@@ -82,6 +82,9 @@ public:
 
 protected:
     Component() = default;
+    // Runs as soon as the component is on its object (gameObject() is set), before any
+    // creation callback; for engine components that link themselves to their object.
+    virtual void AttachedToObject() {}
 
 private:
     friend class GameObject;

@@ -9,7 +9,14 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 GameObject::~GameObject() {
     // Children first, then the components (last added first, the Transform last).
     children_.clear();
-    while (!components_.empty()) components_.pop_back();
+    // Each leaves the list before it is destroyed: lookups from its destructor (and the ones
+    // after) see only the components still alive.
+    while (!components_.empty()) {
+        std::unique_ptr<Component> last = std::move(components_.back());
+        components_.pop_back();
+        ComponentsChanged();
+        last.reset();
+    }
 }
 
 GameObject* GameObject::Create(std::string name) {

@@ -4,6 +4,8 @@
 // Scene and ClassRegistry.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +70,14 @@ public:
     int componentCount() const { return static_cast<int>(components_.size()); }
     Component* GetComponentAt(int index) const;
 
+    // Internal: the component as a T, or none; what the lookups above test each component
+    // with. A dynamic cast runs only the first time a class is asked about T: its class
+    // remembers the answer.
+    template <class T>
+    static T* As(Component* component);
+    template <class T>
+    static T* As(Component* component, int slot);
+
     void SendMessage(std::string_view methodName,
                      MessageReceiver options = MessageReceiver::Required) const;
     void SendMessage(std::string_view methodName, std::any value,
@@ -87,9 +97,19 @@ private:
                          MessageReceiver options) const;
     template <class T>
     void CollectInChildren(bool includeInactive, std::vector<T*>& out, bool firstOnly) const;
+    // Every change to the component list goes through here: it forgets the cached lookups.
+    void ComponentsChanged() { lookups_ = {}; }
+
+    // The last answers of GetComponent, by the type's lookup slot (a few, direct-mapped).
+    struct CachedLookup {
+        int slot = -1;
+        void* found = nullptr;
+    };
+    static constexpr int kCachedLookups = 4;
 
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::array<CachedLookup, kCachedLookups> lookups_{};
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     engine::detail::SceneData* scene_ = nullptr;  // for root objects
@@ -121,17 +141,50 @@ T* GameObject::AddComponent() {
 }
 
 template <class T>
+T* GameObject::As(Component* component, int slot) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return component;  // Component itself or Object: every component is one
+    } else {
+        const ClassInfo* cls = component->state_.cls;
+        const std::int8_t known = cls ? cls->KnownIsA(slot) : std::int8_t{0};
+        if (known < 0) return nullptr;
+        if (known == 0) {
+            T* t = dynamic_cast<T*>(component);
+            if (cls) cls->LearnIsA(slot, t != nullptr);
+            return t;
+        }
+        if constexpr (requires(Component * c) { static_cast<T*>(c); }) {
+            return static_cast<T*>(component);
+        } else {
+            return dynamic_cast<T*>(
+                component);  // an interface beside Component: adjust the pointer
+        }
+    }
+}
+
+template <class T>
+T* GameObject::As(Component* component) {
+    return As<T>(component, engine::detail::LookupSlot<std::remove_cv_t<T>>());
+}
+
+template <class T>
 T* GameObject::GetComponent() const {
+    const int slot = engine::detail::LookupSlot<std::remove_cv_t<T>>();
+    CachedLookup& cached = lookups_[static_cast<std::size_t>(slot % kCachedLookups)];
+    if (cached.slot == slot) return static_cast<T*>(cached.found);
+    T* found = nullptr;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if ((found = As<T>(c.get(), slot))) break;
+    cached = {slot, const_cast<std::remove_cv_t<T>*>(found)};
+    return found;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
+    const int slot = engine::detail::LookupSlot<std::remove_cv_t<T>>();
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = As<T>(c.get(), slot)) out.push_back(t);
     return out;
 }
 
@@ -140,7 +193,7 @@ void GameObject::CollectInChildren(bool includeInactive, std::vector<T*>& out,
                                    bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (T* t = As<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }
@@ -214,7 +267,7 @@ std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
     engine::detail::ForEachObject(includeInactive, [&](GameObject& g) {
         for (int i = 0; i < g.componentCount(); ++i)
-            if (auto* t = dynamic_cast<T*>(g.GetComponentAt(i))) out.push_back(t);
+            if (T* t = GameObject::As<T>(g.GetComponentAt(i))) out.push_back(t);
         return true;
     });
     return out;

@@ -28,7 +28,7 @@ Vector3 Transform::position() const {
 
 void Transform::position(const Vector3& value) {
     Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(value) : value;
+    localPosition(p ? p->InverseTransformPoint(value) : value);
 }
 
 Quaternion Transform::rotation() const {
@@ -151,6 +151,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     } else {
         w.MoveToScene(std::move(owned), scene ? *scene : *w.active);
     }
+    if (watcher_) watcher_->ParentChanged();
     if (worldPositionStays) {
         position(wp);
         rotation(wr);

@@ -11,10 +11,26 @@
 
 enum class Space { World = 0, Self = 1 };
 
+namespace engine::detail {
+// Told when a Transform's local position is written or its parent changes: the UI's rectangle
+// of the object keeps its cached layout in step through it. At most one per Transform.
+class TransformWatcher {
+public:
+    virtual void LocalPositionWritten() = 0;
+    virtual void ParentChanged() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+}  // namespace engine::detail
+
 class Transform final : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void localPosition(const Vector3& value) { localPosition_ = value; }
+    void localPosition(const Vector3& value) {
+        localPosition_ = value;
+        if (watcher_) watcher_->LocalPositionWritten();
+    }
     Quaternion localRotation() const { return localRotation_; }
     void localRotation(const Quaternion& value) { localRotation_ = value.normalized(); }
     Vector3 localScale() const { return localScale_; }
@@ -78,10 +94,15 @@ public:
         rotation(r);
     }
 
+    // Internal: the watcher of this Transform (the object's rectangle), none by default.
+    engine::detail::TransformWatcher* watcher() const { return watcher_; }
+    void watcher(engine::detail::TransformWatcher* value) { watcher_ = value; }
+
 private:
     friend class GameObject;
     friend class engine::detail::World;
     Transform() = default;
+    engine::detail::TransformWatcher* watcher_ = nullptr;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one;

@@ -84,11 +84,22 @@ void Canvas::scaleFactor(float value) {
     UpdateRect();
 }
 
+namespace {
+// The last enabled canvas on the object, or none (without building a list: this runs for
+// every canvas and each of its parents at every canvas update).
+Canvas* LastEnabledCanvas(const GameObject& g) {
+    Canvas* found = nullptr;
+    for (int i = 0; i < g.componentCount(); ++i) {
+        Canvas* c = GameObject::As<Canvas>(g.GetComponentAt(i));
+        if (c && c->enabled()) found = c;
+    }
+    return found;
+}
+}  // namespace
+
 bool Canvas::isRootCanvas() const {
     for (const GameObject* g = gameObject()->parentObject(); g; g = g->parentObject()) {
-        for (Canvas* c : g->GetComponents<Canvas>()) {
-            if (c->enabled()) return false;
-        }
+        if (LastEnabledCanvas(*g)) return false;
     }
     return true;
 }
@@ -96,9 +107,7 @@ bool Canvas::isRootCanvas() const {
 Canvas* Canvas::rootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
     for (const GameObject* g = gameObject()->parentObject(); g; g = g->parentObject()) {
-        for (Canvas* c : g->GetComponents<Canvas>()) {
-            if (c->enabled()) root = c;
-        }
+        if (Canvas* c = LastEnabledCanvas(*g)) root = c;
     }
     return root;
 }
@@ -161,7 +170,7 @@ void Canvas::ForceUpdateCanvases() {
     for (GridLayoutGroup* grid : GridLayoutGroup::EnabledGrids()) {
         if (grid->isActiveAndEnabled()) grid->SetLayoutHorizontal();
     }
-    for (Canvas* c : roots) c->rectTransform()->SyncHierarchy();
+    RectTransform::SyncChanged(roots);
 }
 
 namespace {

@@ -1,9 +1,34 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
+#include "engine/system/ProcessReset.h"
+#include "engine/ui/Canvas.h"
+
+namespace {
+
+// Rectangles with changes the next canvas update brings in step (RectTransform::SyncChanged).
+// Each leaves it when synced or destroyed, so nothing stale outlives an engine.
+std::vector<const RectTransform*>& Pending() {
+    static std::vector<const RectTransform*> list;
+    return list;
+}
+
+// The root canvases the last canvas update laid out.
+std::vector<Ref<Canvas>>& LastRoots() {
+    static std::vector<Ref<Canvas>> roots;
+    return roots;
+}
+
+unsigned g_updateMark = 0;
+
+// The pending list needs none: every rectangle leaves it when destroyed.
+const ProcessReset::Entry kProcessReset{"RectTransform", [] { LastRoots().clear(); }};
+
+}  // namespace
 
 RectTransform* RectTransform::Create(std::string name, Transform* parent) {
     GameObject* go = GameObject::Create(std::move(name));
@@ -16,15 +41,143 @@ RectTransform* RectTransform::Create(std::string name, Transform* parent) {
 
 RectTransform* RectTransform::Ensure(GameObject* object) {
     if (!object) return nullptr;
-    if (auto* rt = object->GetComponent<RectTransform>()) return rt;
+    if (RectTransform* rt = Of(object->transform())) return rt;  // its first rectangle
     return object->AddComponent<RectTransform>();
 }
 
-Rect RectTransform::ParentRect() const {
-    if (Transform* p = transform()->parent()) {
-        if (auto* prt = p->GetComponent<RectTransform>()) return prt->rect();
+RectTransform::~RectTransform() {
+    Unpend();
+    GameObject* g = gameObject();
+    Transform* t = g ? g->transform() : nullptr;
+    if (!t || t->watcher() != this) return;
+    // It has left the component list: the object's next rectangle, if any, takes over.
+    RectTransform* next = g->GetComponent<RectTransform>();
+    t->watcher(static_cast<engine::detail::TransformWatcher*>(next));
+    if (next) {
+        next->rectValid_ = false;
+        next->MarkPending(kSyncSelf);
     }
-    return {};
+    ChildrenReparented();
+}
+
+RectTransform* RectTransform::Of(const Transform* t) {
+    return static_cast<RectTransform*>(t->watcher());
+}
+
+bool RectTransform::Linked() const {
+    return transform()->watcher() == this;
+}
+
+void RectTransform::AttachedToObject() {
+    Transform* t = transform();
+    if (t->watcher()) return;  // a second rectangle: the hierarchy goes on with the first
+    t->watcher(this);
+    MarkPending(kSyncSelf);
+    ChildrenReparented();
+}
+
+void RectTransform::LocalPositionWritten() {
+    if (writing_) return;
+    movedOutside_ = true;
+    MarkPending(kSyncSelf);
+}
+
+void RectTransform::ParentChanged() {
+    InvalidateRects();
+    MarkPending(kSyncTree);
+}
+
+void RectTransform::ChildrenReparented() const {
+    Transform* t = transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        if (RectTransform* child = Of(t->GetChild(i))) {
+            child->InvalidateRects();
+            child->MarkPending(kSyncTree);
+        }
+    }
+}
+
+void RectTransform::MarkPending(std::uint8_t bits) const {
+    pending_ |= bits;
+    if (pendingIndex_ >= 0) return;
+    pendingIndex_ = static_cast<int>(Pending().size());
+    Pending().push_back(this);
+}
+
+void RectTransform::Unpend() const {
+    pending_ = 0;
+    if (pendingIndex_ < 0) return;
+    auto& list = Pending();
+    const RectTransform* last = list.back();
+    list[static_cast<std::size_t>(pendingIndex_)] = last;
+    last->pendingIndex_ = pendingIndex_;
+    list.pop_back();
+    pendingIndex_ = -1;
+}
+
+const RectTransform* RectTransform::LaidOutParent() const {
+    Transform* p = transform()->parent();
+    return p ? Of(p) : nullptr;
+}
+
+bool RectTransform::UnderMarkedRoot(unsigned mark) const {
+    for (const RectTransform* n = this; n; n = n->LaidOutParent())
+        if (n->rootMark_ == mark) return true;
+    return false;
+}
+
+bool RectTransform::LaidOutIn(const RectTransform* ancestor) const {
+    for (const RectTransform* n = this; n; n = n->LaidOutParent())
+        if (n == ancestor) return true;
+    return false;
+}
+
+void RectTransform::SyncChanged(const std::vector<Canvas*>& roots) {
+    unsigned mark = ++g_updateMark;
+    if (mark == 0) mark = ++g_updateMark;  // 0 marks nothing
+    std::vector<Ref<Canvas>>& last = LastRoots();
+    bool sameRoots = last.size() == roots.size();
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        RectTransform* rt = roots[i]->rectTransform();
+        rt->rootMark_ = mark;
+        if (sameRoots && last[i].get() == roots[i]) continue;
+        sameRoots = false;
+        // A canvas that was not laid out as a root at the last update is laid out whole.
+        if (std::none_of(last.begin(), last.end(),
+                         [&](const Ref<Canvas>& r) { return r.get() == roots[i]; }))
+            rt->MarkPending(kSyncTree);
+    }
+    if (!sameRoots) last.assign(roots.begin(), roots.end());
+    if (Pending().empty()) return;
+
+    std::vector<const RectTransform*> work;
+    work.swap(Pending());
+    for (const RectTransform* rt : work) rt->pendingIndex_ = -1;
+    for (const RectTransform* rt : work) {
+        const std::uint8_t bits = rt->pending_;  // none left when synced earlier in this loop
+        rt->pending_ = 0;
+        if (!bits) continue;
+        // The update lays out what lies below its root canvases; the rest waits for the next
+        // change or for a canvas above it to become a root.
+        const bool laidOut = rt->UnderMarkedRoot(mark);
+        if (bits & kSyncTree) {
+            if (laidOut) {
+                rt->SyncHierarchy();
+            } else {
+                for (Canvas* c : roots) {
+                    RectTransform* root = c->rectTransform();
+                    if (root->LaidOutIn(rt)) root->SyncHierarchy();
+                }
+            }
+        } else if (laidOut) {
+            rt->Sync();
+        }
+    }
+}
+
+Rect RectTransform::ParentRect() const {
+    const RectTransform* parent = LaidOutParent();
+    return parent ? parent->rect() : Rect{};
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
@@ -34,48 +187,64 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
     return minPos + (maxPos - minPos) * pivot_;
 }
 
+void RectTransform::WriteLocal(Vector2 xy, float z) const {
+    writing_ = true;
+    transform()->localPosition({xy.x, xy.y, z});
+    writing_ = false;
+}
+
 void RectTransform::Sync() const {
-    Transform* t = transform();
-    Vector3 lp = t->localPosition();
+    if (pending_ & kSyncSelf) {
+        pending_ &= static_cast<std::uint8_t>(~kSyncSelf);
+        if (!pending_) Unpend();
+    }
+    Vector3 lp = transform()->localPosition();
     Vector2 ref = AnchorReference(ParentRect());
-    if (!synced_ || lp.x != lastLocal_.x || lp.y != lastLocal_.y) {
+    if (!synced_ || movedOutside_ || lp.x != lastLocal_.x || lp.y != lastLocal_.y) {
         anchoredPosition_ = Vector2{lp.x, lp.y} - ref;
         synced_ = true;
+        movedOutside_ = false;
         lastLocal_ = {lp.x, lp.y};
         return;
     }
     Vector2 want = ref + anchoredPosition_;
-    if (want.x != lp.x || want.y != lp.y) t->localPosition({want.x, want.y, lp.z});
+    if (want.x != lp.x || want.y != lp.y) WriteLocal(want, lp.z);
     lastLocal_ = want;
 }
 
 void RectTransform::Push() const {
-    Transform* t = transform();
-    Vector3 lp = t->localPosition();
+    Vector3 lp = transform()->localPosition();
     Vector2 want = AnchorReference(ParentRect()) + anchoredPosition_;
-    t->localPosition({want.x, want.y, lp.z});
+    WriteLocal(want, lp.z);
     lastLocal_ = want;
     synced_ = true;
+    movedOutside_ = false;
 }
 
 void RectTransform::SyncChildren() const {
     Transform* t = transform();
     for (int i = 0; i < t->childCount(); ++i) {
-        if (auto* child = t->GetChild(i)->GetComponent<RectTransform>()) child->SyncHierarchy();
+        if (RectTransform* child = Of(t->GetChild(i))) child->SyncHierarchy();
     }
 }
 
 void RectTransform::SyncHierarchy() const {
     Sync();
+    if (pending_ & kSyncTree) {
+        pending_ &= static_cast<std::uint8_t>(~kSyncTree);
+        if (!pending_) Unpend();
+    }
     SyncChildren();
 }
 
 void RectTransform::SyncFromRoot() const {
-    std::vector<const RectTransform*> chain;
-    for (Transform* t = transform(); t; t = t->parent()) {
-        if (auto* rt = t->GetComponent<RectTransform>()) chain.push_back(rt);
-    }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+    SyncDownTo(transform());
+}
+
+void RectTransform::SyncDownTo(const Transform* t) {
+    if (!t) return;
+    SyncDownTo(t->parent());
+    if (RectTransform* rt = Of(t)) rt->Sync();
 }
 
 Vector2 RectTransform::anchorMin() const {
@@ -94,6 +263,7 @@ Vector2 RectTransform::sizeDelta() const {
 void RectTransform::anchorMin(Vector2 value) {
     Sync();
     anchorMin_ = value;
+    InvalidateRects();
     Push();
     SyncChildren();
 }
@@ -101,6 +271,7 @@ void RectTransform::anchorMin(Vector2 value) {
 void RectTransform::anchorMax(Vector2 value) {
     Sync();
     anchorMax_ = value;
+    InvalidateRects();
     Push();
     SyncChildren();
 }
@@ -108,6 +279,7 @@ void RectTransform::anchorMax(Vector2 value) {
 void RectTransform::pivot(Vector2 value) {
     Sync();
     pivot_ = value;
+    InvalidateRects();
     Push();
     SyncChildren();
 }
@@ -115,6 +287,7 @@ void RectTransform::pivot(Vector2 value) {
 void RectTransform::sizeDelta(Vector2 value) {
     Sync();
     sizeDelta_ = value;
+    InvalidateRects();
     SyncChildren();
 }
 
@@ -162,10 +335,30 @@ void RectTransform::offsetMax(Vector2 value) {
     anchoredPosition(position);
 }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::ComputeRect() const {
     Vector2 parentSize = ParentRect().size();
     Vector2 size = (anchorMax_ - anchorMin_) * parentSize + sizeDelta_;
     return {Vector2{-pivot_.x * size.x, -pivot_.y * size.y}, size};
+}
+
+Rect RectTransform::rect() const {
+    if (!Linked()) return ComputeRect();  // a second rectangle on the object is not kept
+    if (!rectValid_) {
+        rect_ = ComputeRect();
+        rectValid_ = true;
+    }
+    return rect_;
+}
+
+void RectTransform::InvalidateRects() const {
+    // A valid rectangle has a valid parent (computing it computes the parent's), so below an
+    // invalid one all are invalid already.
+    if (!rectValid_) return;
+    rectValid_ = false;
+    Transform* t = transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        if (RectTransform* child = Of(t->GetChild(i))) child->InvalidateRects();
+    }
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {

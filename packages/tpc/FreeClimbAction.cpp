@@ -1,7 +1,10 @@
 #include "packages/tpc/FreeClimbAction.h"
 
+#include <algorithm>
+
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Time.h"
+#include "packages/tpc/ControllerExtension.h"
 
 namespace tpc {
 
@@ -31,26 +34,42 @@ bool FreeClimbAction::EnterConditions() {
 
 void FreeClimbAction::ClimbHandle() {
     canGo = CheckClimbSurface();
+    ControllerExtension* extension = ControllerExtension::Installed();
+    if (extension) extension->AfterClimbWallCheck(*this, canGo);
     if (!canGo) {
         if (isClimbing) ExitClimb();
         return;
     }
+    if (isClimbing) {
+        climbMoveInput =
+            Vector2{tpInput_->horizontalInput.GetAxisRaw(), tpInput_->verticalInput.GetAxisRaw()};
+        if (climbMoveInput.sqrMagnitude() > 0.0f) lastInputTime = Time::time();
+        inDrag = true;
+    }
+    const bool bindingExit = isClimbing && exitClimbInput.GetButtonDown();
+    // The game's exit key is read every frame a wall is in front, climbing or not.
+    const bool keyExit = !bindingExit && ControllerExtension::Take(ExtensionKey::ExitClimb);
     if (!isClimbing) {
         if (EnterConditions()) EnterClimb();
         return;
     }
-    climbMoveInput =
-        Vector2{tpInput_->horizontalInput.GetAxisRaw(), tpInput_->verticalInput.GetAxisRaw()};
-    if (climbMoveInput.sqrMagnitude() > 0.0f) lastInputTime = Time::time();
-    inDrag = true;
-    if (exitClimbInput.GetButtonDown()) ExitClimb();
+    if (bindingExit || (keyExit && KeyExitAllowed())) ExitClimb();
+}
+
+bool FreeClimbAction::KeyExitAllowed() const {
+    const float since = std::max(enterClimbTime, lastInputTime);
+    return inDrag && climbMoveInput.x == 0.0f && climbMoveInput.y == 0.0f &&
+           Time::time() - since > kKeyExitGuard;
 }
 
 void FreeClimbAction::ClimbJumpHandle() {
-    if (climbJumpInput.GetButtonDown()) ClimbJump();
+    if (climbJumpInput.GetButton() || ControllerExtension::Take(ExtensionKey::ClimbJump))
+        ClimbJump();
 }
 
 void FreeClimbAction::EnterClimb() {
+    if (ControllerExtension* extension = ControllerExtension::Installed())
+        extension->BeforeEnterClimb(*this);
     ThirdPersonController* cc = tpInput_->cc;
     isClimbing = true;
     inDrag = true;

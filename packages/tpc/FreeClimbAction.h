@@ -25,6 +25,8 @@ public:
     float climbJumpUpSpeed = 5.0f;
     float climbJumpBackSpeed = 3.0f;
     float reentryDelay = 2.0f;  // seconds after the last climb input before a new entry
+    // A game's exit key leaves the wall only this long after the entry and the last climb input.
+    static constexpr float kKeyExitGuard = 0.5f;
 
     bool canGo = false;       // a climbable wall is in front of the hands
     bool isClimbing = false;  // on the wall
@@ -45,17 +47,22 @@ public:
 
     // The hands' sphere cast; true (with wallHit) when a climbable surface is in front.
     virtual bool CheckClimbSurface();
-    // Wall check (canGo); without a wall a climb ends; with one, the entry test when not
+    // Wall check (canGo, then the extension's wall hook); without a wall a climb ends; with
+    // one, the extension's exit key is taken every frame, and the entry test runs when not
     // climbing (climb binding held or forward input above 0.1, reentryDelay since the last
-    // input), else the move input and the exit binding.
+    // input), else the move input and the exits: the binding pressed, or the key with the
+    // character in drag, no move input and kKeyExitGuard since the entry and the last input.
     virtual void ClimbHandle();
     virtual bool EnterConditions();
+    // The jump binding held, or else the extension's climb-jump key.
     virtual void ClimbJumpHandle();
+    // The extension's entry hook first.
     virtual void EnterClimb();
     virtual void ExitClimb();
     virtual void ClimbJump();
 
 protected:
+    bool KeyExitAllowed() const;
     Ref<ThirdPersonInput> tpInput_;
 };
 

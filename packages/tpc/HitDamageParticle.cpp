@@ -1,5 +1,7 @@
 #include "packages/tpc/HitDamageParticle.h"
 
+#include "packages/tpc/ControllerExtension.h"
+
 namespace tpc {
 
 void HitDamageParticle::Start() {
@@ -8,6 +10,12 @@ void HitDamageParticle::Start() {
 }
 
 void HitDamageParticle::OnReceiveDamage(Damage damage) {
+    SpawnEffect(damage);
+    if (ControllerExtension* extension = ControllerExtension::Installed())
+        extension->AfterReceiveDamage(*this, damage);
+}
+
+void HitDamageParticle::SpawnEffect(const Damage& damage) {
     if (!defaultHitEffect) return;
     Quaternion rotation = Quaternion::identity;
     if (damage.sender) {

@@ -16,10 +16,12 @@ public:
     float effectLifetime = 2.0f;
 
     void Start() override;
-    // Spawns the effect for one damage record.
+    // Spawns the effect for one damage record (none without a template), then the
+    // extension's damage hook.
     virtual void OnReceiveDamage(Damage damage);
 
 private:
+    void SpawnEffect(const Damage& damage);
     Ref<HealthController> health_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/runtime/ClassRegistry.h"
+#include "packages/tpc/ControllerExtension.h"
 
 namespace tpc {
 
@@ -48,7 +49,16 @@ bool MeleeCombatInput::MeleeAttackStaminaConditions() {
 
 void MeleeCombatInput::MeleeWeakAttackInput() {
     if (!cc->animator()) return;
-    if (weakAttackInput.GetButtonDown() && MeleeAttackStaminaConditions()) TriggerWeakAttack();
+    using Key = ExtensionKey;
+    // Weak attack, skill 1 and skill 2 are each evaluated every time, in this order.
+    const bool weak = weakAttackInput.GetButtonDown() || ControllerExtension::Take(Key::WeakAttack);
+    if (weak && MeleeAttackStaminaConditions()) TriggerWeakAttack();
+    if (skill1Input.GetButtonDown()) {
+        TriggerSkill1();
+    } else if (ControllerExtension::Take(Key::Skill1) && MeleeAttackStaminaConditions()) {
+        TriggerSkill1();
+    }
+    if (skill2Input.GetButtonDown() || ControllerExtension::Take(Key::Skill2)) TriggerSkill2();
 }
 
 void MeleeCombatInput::TriggerWeakAttack() {

@@ -37,8 +37,10 @@ public:
     void InputHandle() override;
     virtual bool MeleeAttackConditions();
     virtual bool MeleeAttackStaminaConditions();
-    // Nothing without an animator; a weak-attack press with the stamina conditions triggers
-    // the weak attack.
+    // Nothing without an animator. In this order, every time: the weak-attack press (or else
+    // the extension's key) with the stamina conditions triggers the weak attack; skill1Input
+    // pressed triggers skill 1, or else the extension's key with the stamina conditions; the
+    // skill2Input press or else the extension's key triggers skill 2 (no stamina test).
     virtual void MeleeWeakAttackInput();
     virtual void TriggerWeakAttack();
     // Skill steps: empty here.

@@ -1,5 +1,6 @@
 #include "packages/tpc/MeleeManager.h"
 
+#include "packages/tpc/ControllerExtension.h"
 #include "packages/tpc/MeleeCombatInput.h"
 
 namespace tpc {
@@ -57,7 +58,8 @@ void DrawHideMeleeWeapons::RestoreWeapons(bool) {
 bool DrawHideMeleeWeapons::DrawWeaponsImmediateConditions() {
     if (!meleeInput || !meleeInput->cc || meleeInput->cc->customAction) return false;
     if (!meleeManager || !meleeManager->HasWeapon()) return false;
-    return meleeInput->weakAttackInput.GetButton();
+    return meleeInput->weakAttackInput.GetButton() ||
+           ControllerExtension::Take(ExtensionKey::DrawWeapon);
 }
 
 }  // namespace tpc

@@ -48,7 +48,7 @@ public:
     virtual void DrawWeapons(bool immediate = true);
     virtual void RestoreWeapons(bool immediate = true);
     // The character has a melee input and no custom action runs, a manager and a weapon exist,
-    // and the weak-attack binding is held.
+    // and the weak-attack binding is held or else the extension's draw key is pressed (taken).
     virtual bool DrawWeaponsImmediateConditions();
 
 private:

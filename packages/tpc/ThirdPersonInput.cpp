@@ -1,6 +1,7 @@
 #include "packages/tpc/ThirdPersonInput.h"
 
 #include "engine/runtime/Object.h"
+#include "packages/tpc/ControllerExtension.h"
 
 namespace tpc {
 
@@ -47,9 +48,12 @@ void ThirdPersonInput::InitializeCamera() {
 
 void ThirdPersonInput::Update() {
     if (!cc) return;
+    ControllerExtension* extension = ControllerExtension::Installed();
+    if (extension && !extension->InputFrameAllowed(*this)) return;
     onUpdate.Invoke();
     InputHandle();
     UpdateHUD();
+    if (extension) extension->AfterInputFrame(*this);
 }
 
 void ThirdPersonInput::LateUpdate() {
@@ -88,7 +92,9 @@ void ThirdPersonInput::SprintInput() {
 
 void ThirdPersonInput::CrouchInput() {
     cc->AutoCrouch();
-    if (crouchInput.useInput && crouchInput.GetButtonDown()) cc->Crouch();
+    if (!crouchInput.useInput) return;
+    if (crouchInput.GetButtonDown() || ControllerExtension::Take(ExtensionKey::Crouch))
+        cc->Crouch();
 }
 
 void ThirdPersonInput::StrafeInput() {
@@ -96,16 +102,20 @@ void ThirdPersonInput::StrafeInput() {
 }
 
 void ThirdPersonInput::JumpInput() {
-    if (jumpInput.GetButtonDown() && JumpConditions()) cc->Jump(true);
+    const bool pressed = jumpInput.GetButtonDown() || ControllerExtension::Take(ExtensionKey::Jump);
+    if (pressed && JumpConditions()) cc->Jump(true);
 }
 
 bool ThirdPersonInput::JumpConditions() const {
+    if (ControllerExtension* extension = ControllerExtension::Installed())
+        extension->BeforeJumpConditions(*this);
     return cc->isGrounded && !cc->customAction && !cc->isJumping && !cc->isRolling &&
            !cc->isCrouching && !cc->isDead() && cc->currentStamina >= cc->jumpStamina;
 }
 
 void ThirdPersonInput::RollInput() {
-    if (rollInput.GetButtonDown() && RollConditions()) cc->Roll();
+    const bool pressed = rollInput.GetButtonDown() || ControllerExtension::Take(ExtensionKey::Roll);
+    if (pressed && RollConditions()) cc->Roll();
 }
 
 bool ThirdPersonInput::RollConditions() const {

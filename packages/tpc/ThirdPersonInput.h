@@ -52,7 +52,9 @@ public:
     virtual void InitializeController();
     virtual void InitializeCamera();
 
-    // Every frame, in this order: nothing without a controller; onUpdate, InputHandle, UpdateHUD.
+    // Every frame, in this order: nothing without a controller or when the installed
+    // ControllerExtension holds the frame; onUpdate, InputHandle, UpdateHUD, then the
+    // extension's after-frame hook.
     void Update() override;
     // After the frame updates: CameraInput, then UpdateCameraStates.
     void LateUpdate() override;
@@ -62,9 +64,14 @@ public:
     virtual void InputHandle();
     virtual void MoveInput();
     virtual void SprintInput();
+    // The automatic crouch; then, only while the crouch binding is in use, its press or else
+    // the extension's crouch key toggles crouching.
     virtual void CrouchInput();
     virtual void StrafeInput();
+    // The binding's press, or else the extension's key (taken even when the conditions then
+    // refuse), with JumpConditions: a jump with its stamina cost. Roll likewise.
     virtual void JumpInput();
+    // The extension's jump hook first, then the package's tests.
     virtual bool JumpConditions() const;
     virtual void RollInput();
     virtual bool RollConditions() const;

@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Time.h"
+#include "packages/tpc/ControllerExtension.h"
 
 namespace tpc {
 namespace {
@@ -40,6 +41,7 @@ void ThirdPersonMotor::Start() {
 
 void ThirdPersonMotor::FixedUpdate() {
     if (!initialized_) Init();
+    TrackCustomActionState();
     UpdateMotor();
     ControlLocomotion();
     ControlRotation();
@@ -53,6 +55,19 @@ void ThirdPersonMotor::UpdateMotor() {
     ApplyExtraGravity();
     ControlJumpBehaviour();
     ApplyAirMovement();
+}
+
+void ThirdPersonMotor::TrackCustomActionState() {
+    const AnimatorStateInfo state =
+        animator_ ? animator_->GetCurrentAnimatorStateInfo(0) : AnimatorStateInfo{};
+    const bool tagged = animator_ && state.IsTag(kCustomActionTag);
+    const int current = tagged ? state.fullPathHash : 0;
+    if (current == customActionState_) return;
+    // The state that set the flag has ended: clear it (once; whoever cleared it already, such
+    // as an ability that seated the character, keeps it clear).
+    if (customActionState_ != 0) customAction = false;
+    customActionState_ = current;
+    if (current != 0) customAction = true;
 }
 
 float ThirdPersonMotor::CheckGroundDistance() const {
@@ -138,6 +153,8 @@ void ThirdPersonMotor::ApplyExtraGravity() {
     v.y = std::max(v.y, limitFallVelocity);
     rigidBody_->velocity(v);
     verticalVelocity = v.y;
+    if (ControllerExtension* extension = ControllerExtension::Installed())
+        extension->AfterAirborneGravity(*this);
 }
 
 void ThirdPersonMotor::ControlJumpBehaviour() {

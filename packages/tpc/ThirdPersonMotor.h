@@ -27,6 +27,10 @@ struct MovementSpeed {
 
 class ThirdPersonMotor : public Character {
 public:
+    // An animator state with this tag (base layer) holds other abilities off: customAction is
+    // set when such a state begins and cleared when it ends.
+    static constexpr const char* kCustomActionTag = "CustomAction";
+
     // --- flags
     bool isGrounded = false;
     bool isJumping = false;
@@ -111,9 +115,10 @@ public:
     void Start() override;
     void FixedUpdate() override;
 
-    // Physics step, in this order: UpdateMotor (CheckGround, StaminaRecovery,
-    // ControlCapsuleHeight, ApplyExtraGravity, ControlJumpBehaviour, ApplyAirMovement), then
-    // ControlLocomotion, ControlRotation, and the animator layer's UpdateAnimator.
+    // Physics step, in this order: the custom-action state check, UpdateMotor (CheckGround,
+    // StaminaRecovery, ControlCapsuleHeight, ApplyExtraGravity, ControlJumpBehaviour,
+    // ApplyAirMovement), then ControlLocomotion, ControlRotation, and the animator layer's
+    // UpdateAnimator.
     virtual void UpdateMotor();
     virtual void CheckGround();
     virtual void StaminaRecovery();
@@ -155,6 +160,9 @@ public:
 protected:
     void Die() override;
     void SetGrounded(bool value);
+    // customAction follows the base layer's current state while it carries kCustomActionTag;
+    // the trigger and ladder actions' own setting is left alone.
+    void TrackCustomActionState();
 
     Ref<Rigidbody> rigidBody_;
     Ref<CapsuleCollider> capsule_;
@@ -165,6 +173,7 @@ protected:
     Vector3 colliderCenter_;
     float jumpCounter_ = 0.0f;
     float rollCounter_ = 0.0f;
+    int customActionState_ = 0;  // the tagged state that set customAction, 0 for none
 };
 
 }  // namespace tpc

@@ -92,7 +92,7 @@ TEST_F(AddonTestSceneTest, TheWindPushesItsTargetsAndLeavesThePostAndTheRock) {
     wind->StartOneTimeForce(true);
     EXPECT_TRUE(GameObject::Find("WindSource/GroundVfx")->activeSelf());
     EXPECT_EQ(wind->windTargets.size(), 4u);  // crate, barrel, sign and post
-    StepFrames(1, 0.02f);  // one physics step
+    StepFrames(1, 0.02f);                     // one physics step
     auto speed = [](const char* name) {
         return GameObject::Find(name)->GetComponent<Rigidbody>()->velocity();
     };

@@ -59,6 +59,7 @@ TEST_F(MissionScreensTest, TheHubsReferencesPointAtTheScreensPaths) {
 TEST_F(MissionScreensTest, AMissionFromTheBannerToATappedClaim) {
     LoadNight();
     Preferences::SetInt(GameMisison::kFirstTutKey, 1);
+    hub->gameMission->tmpPrefabs.resize(1);  // the stand-in mission "Missions/Patrol"
     hub->gameMission->StartNewMission();
     StepFrames(2);
     ASSERT_TRUE(InputSimulator::IsShown(content::hud::kBanner));

@@ -1,16 +1,25 @@
 // The gameplay scene's hub, hero and HUD as the content builds them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/hero/HeroTemplates.h"
+#include "content/hero/SpiderAbilities.h"
 #include "content/hud/GameplayHud.h"
 #include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hero/abilities/vFreeFlyingMelee.h"
+#include "hero/abilities/vHookController.h"
+#include "hero/abilities/vRopeController.h"
+#include "hero/abilities/vStopCarController.h"
 #include "hero/input/ButtonSpeedUp.h"
 #include "hero/input/GameInput.h"
 #include "hero/input/PlayerButtonController.h"
@@ -18,10 +27,18 @@
 #include "hero/vLandingRoll.h"
 #include "hero/vPlayerController.h"
 #include "packages/joystick/OnScreenJoystick.h"
+#include "packages/tpc/FreeClimbAction.h"
+#include "packages/tpc/HitDamageParticle.h"
 #include "packages/tpc/ThirdPersonCamera.h"
 #include "tests/content/ContentFixture.h"
+#include "world/CrimeBus.h"
 #include "world/DoorScripts.h"
 #include "world/GameManager.h"
+#include "world/GameMisison.h"
+#include "world/HudButtons.h"
+#include "world/LookAtPlayer.h"
+#include "world/PopupSetting.h"
+#include "world/TriggerHook.h"
 
 namespace {
 
@@ -36,8 +53,19 @@ protected:
         hub = GameManager::Instance;
         ASSERT_NE(hub, nullptr);
     }
+    // The hero's key readers (its input and abilities; not the controller) switched off or on,
+    // so that a press stays in the table for the test to read.
+    void HoldHeroReaders(bool hold) {
+        for (auto* part : hub->player->gameObject()->GetComponents<tpc::TpcBehaviour>())
+            if (!dynamic_cast<tpc::ThirdPersonMotor*>(part)) part->enabled(!hold);
+    }
     // Holds the button for a frame; the key it wrote, read held.
     bool PressWrites(const std::string& path, Key key) {
+        HoldHeroReaders(true);
+        struct Resume {
+            NightSceneTest* test;
+            ~Resume() { test->HoldHeroReaders(false); }
+        } resume{this};
         std::string error;
         EXPECT_TRUE(InputSimulator::PointerDown(path, &error)) << path << ": " << error;
         StepFrames(1);
@@ -112,6 +140,80 @@ TEST_F(NightSceneTest, TheHudButtonsWriteTheirKeys) {
     for (const auto& c : iron) EXPECT_TRUE(PressWrites(c.path, c.key)) << c.path;
 }
 
+TEST_F(NightSceneTest, TheSettingsPopupTheBusButtonsAndTheRoofZonesAreInPlace) {
+    LoadNight();
+    // The popup's first start applied the defaults and closed it; its button pauses the game.
+    EXPECT_FALSE(InputSimulator::IsShown("HUD/PopupSetting"));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(hub->mainCamera->farClipPlane(), 100.0f);
+    ASSERT_TRUE(InputSimulator::Tap("HUD/BtSetting"));
+    StepFrames(2);
+    EXPECT_TRUE(InputSimulator::IsShown("HUD/PopupSetting"));
+    EXPECT_FLOAT_EQ(Time::timeScale(), PopupSetting::kPauseScale);
+    ASSERT_TRUE(InputSimulator::Tap("HUD/PopupSetting/BtResume"));
+    StepFrames(2);
+    EXPECT_FALSE(InputSimulator::IsShown("HUD/PopupSetting"));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+
+    hub->btHookCar->SetActive(true);
+    hub->btKickCar->SetActive(true);
+    StepFrames(1);
+    EXPECT_TRUE(PressWrites("HUD/BtHookCar", Key::HOOK));
+    EXPECT_TRUE(PressWrites("HUD/BtKickCar", Key::KICK));
+    auto* gauge = hub->btStopCar->GetComponent<StopCarButton>();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_NE(gauge->process.get(), gauge->process1.get());
+    auto* wind = hub->wind->GetComponent<SpeedWind>();
+    ASSERT_NE(wind, nullptr);
+    EXPECT_NE(wind->wind->material(), Graphic::defaultGraphicMaterial());
+    EXPECT_NE(GameObject::Find("HUD/uiSpider/BtRope")->GetComponent<RopeButton>(), nullptr);
+
+    int roofs = 0;
+    for (TriggerHook* zone : Object::FindObjectsOfType<TriggerHook>()) {
+        if (zone->isCar) continue;
+        ++roofs;
+        EXPECT_EQ(zone->transform()->GetChild(0)->name(), "Marker");
+        EXPECT_EQ(zone->onStay.GetPersistentMethodName(0), "OnStayPlayerTrigger");
+    }
+    EXPECT_GE(roofs, 2);
+}
+
+TEST_F(NightSceneTest, TheBusTemplateCarriesItsPartsAndTheSceneItsRoute) {
+    LoadNight();
+    CrimeBusPoint* route = hub->crimeBusPoint;
+    ASSERT_NE(route, nullptr);
+    EXPECT_GE(route->listPoint.size(), 46u);  // the tutorial starts at entry 45
+    for (const Ref<ConnectedPoint>& p : route->listPoint) EXPECT_GE(p->points.size(), 2u);
+    ObjectTemplate* busTemplate = Resources::LoadTemplate("CrimeBus");
+    const auto& missions = hub->gameMission->missionPrefab;
+    EXPECT_TRUE(std::any_of(missions.begin(), missions.end(),
+                            [&](const Ref<ObjectTemplate>& m) { return m.get() == busTemplate; }));
+
+    GameObject* root = Object::Instantiate(busTemplate, Vector3{0, 0, 0}, Quaternion::identity);
+    auto* bus = root->GetComponent<CrimeBus>();
+    ASSERT_NE(bus, nullptr);
+    ASSERT_NE(bus->hook.get(), nullptr);
+    EXPECT_EQ(bus->hook->transform()->parent(), root->transform());
+    EXPECT_TRUE(bus->hook->isCar);
+    EXPECT_GT(bus->hook->GetComponent<SphereCollider>()->radius(), 18.0f);
+    ASSERT_NE(bus->busCam.get(), nullptr);
+    EXPECT_NE(bus->busCam->GetComponent<LookAtPlayer>(), nullptr);
+    EXPECT_NE(bus->webL.get(), nullptr);
+    EXPECT_NE(bus->webR.get(), nullptr);
+    EXPECT_NE(bus->trailView.get(), nullptr);
+    EXPECT_NE(bus->smokeView.get(), nullptr);
+    EXPECT_NE(bus->targetPoint.get(), nullptr);
+    ASSERT_NE(bus->breakDoor.get(), nullptr);
+    EXPECT_NE(bus->breakDoor->GetComponent<Rigidbody>(), nullptr);
+    ASSERT_NE(bus->driver.get(), nullptr);
+    EXPECT_NE(bus->driver->gameObject()->GetComponent<Animator>(), nullptr);
+    EXPECT_EQ(bus->driver->GetChild(0)->name(), "mixamorig:Hips");
+    StepFrames(2);
+    // A mission bus starts at a waypoint and drives.
+    EXPECT_TRUE(bus->isInit);
+    EXPECT_NE(bus->nextPoint.get(), nullptr);
+}
+
 TEST_F(NightSceneTest, HeroTemplatesCarryTheRootAndTheirBindings) {
     for (const char* path : {content::hero::kSpiderHero, content::hero::kIronHero}) {
         SCOPED_TRACE(path);
@@ -135,6 +237,50 @@ TEST_F(NightSceneTest, HeroTemplatesCarryTheRootAndTheirBindings) {
         EXPECT_EQ(machine->FindState("Falling")->tag(), "fall");
         Object::Destroy(hero);
     }
+}
+
+TEST_F(NightSceneTest, TheSpiderZipsToARooftopAndTheSceneHoldsTheRopeWorld) {
+    LoadNight();
+    GameObject* hero = hub->player->gameObject();
+    auto* rope = hero->GetComponent<vRopeController>();
+    auto* hook = hero->GetComponent<vHookController>();
+    ASSERT_TRUE(rope && hook && hero->GetComponent<vStopCarController>());
+    EXPECT_EQ(rope->ropeForce, content::hero::kSpiderRopeForce);
+    EXPECT_EQ(rope->hookController.get(), hook);
+    EXPECT_TRUE(rope->springRope && hook->springRopeL && hook->springRopeR);
+    EXPECT_EQ(hero->GetComponent<tpc::FreeClimbAction>()->climbLayer,
+              1 << content::hero::kClimbLayer);
+    EXPECT_NE(hero->GetComponent<tpc::HitDamageParticle>(), nullptr);
+    auto* machine =
+        hero->GetComponent<Animator>()->runtimeAnimatorController()->layers()[0]->stateMachine();
+    for (const char* state : {"_rope", "_swin0", "_swin3", "WebLand", "WebAir"})
+        EXPECT_NE(machine->FindState(state), nullptr) << state;
+    EXPECT_EQ(machine->FindState("WebAir")->tag(), tpc::ThirdPersonMotor::kCustomActionTag);
+    EXPECT_NE(hub->numberPrefab.get(), nullptr);
+    for (const char* path : {"World/RooftopA/HookPoint", "World/RooftopB/HookPoint",
+                             "World/MovingPlatform/HookPoint", "World/ClimbWall", "World/Dummy"})
+        EXPECT_NE(GameObject::Find(path), nullptr) << path;
+    EXPECT_EQ(GameObject::Find("World/ClimbWall")->layer(), content::hero::kClimbLayer);
+    GameObject* iron = Object::Instantiate(Resources::LoadTemplate(content::hero::kIronHero));
+    EXPECT_NE(iron->GetComponent<vFreeFlyingMelee>(), nullptr);
+    Object::Destroy(iron);
+
+    // A press of the hook button on a rooftop point: the web state's event throws, the pull
+    // and the seat follow.
+    ASSERT_TRUE(
+        StepUntilTrue([&] { return hook->IsAvailable() && hub->player->cc->isGrounded; }, 300));
+    hub->btHook->SetActive(true);
+    GameObject* point = GameObject::Find("World/RooftopA/HookPoint");
+    hub->OnHookClick(point);
+    ASSERT_TRUE(StepUntilTrue(
+        [&] { return hook->HookState() == vHookController::HookStateType::Sit; }, 600));
+    EXPECT_LT(Vector3::Distance(hero->transform()->position(), point->transform()->position()),
+              1e-3f);
+    // The moving platform carries its point.
+    GameObject* platform = GameObject::Find("World/MovingPlatform");
+    const Vector3 before = platform->transform()->position();
+    StepFrames(30);
+    EXPECT_GT(Vector3::Distance(platform->transform()->position(), before), 0.5f);
 }
 
 TEST_F(NightSceneTest, TheHudRunsAfterTheHeroInEachFrame) {

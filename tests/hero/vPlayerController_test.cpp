@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "tests/hero/HeroTestKit.h"
 #include "tests/support/EngineFixture.h"
-#include "world/FireQuest.h"
+#include "world/missions/FireQuest.h"
 #include "world/GameMisison.h"
 #include "world/GameOver.h"
 

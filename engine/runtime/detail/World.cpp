@@ -147,6 +147,8 @@ Component* World::Attach(GameObject& owner, std::unique_ptr<Component> c, const 
     raw->state_.seq = nextSeq++;
     if (auto* t = dynamic_cast<Transform*>(raw)) owner.transform_ = t;
     owner.components_.push_back(std::move(c));
+    owner.ComponentsChanged();
+    raw->AttachedToObject();
     if (dynamic_cast<Transform*>(raw)) return raw;
     if (owner.dying_) return raw;
     if (deferDepth > 0) {
@@ -357,6 +359,7 @@ void World::PerformDestruction() {
                 if (it->get() == c) {
                     std::unique_ptr<Component> owned = std::move(*it);
                     list.erase(it);
+                    c->gameObject_->ComponentsChanged();
                     break;
                 }
             }

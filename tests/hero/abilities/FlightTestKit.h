@@ -15,10 +15,10 @@
 #include "hero/addon/mvThirdPersonController.h"
 #include "hero/addon/mvThirdPersonInput.h"
 #include "hero/input/GameInput.h"
-#include "tests/support/TouchKeys.h"
 #include "hero/vPlayerController.h"
 #include "tests/packages/tpc/TestCharacter.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TouchKeys.h"
 
 namespace flighttest {
 

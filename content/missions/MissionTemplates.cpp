@@ -1,0 +1,135 @@
+#include "content/missions/MissionTemplates.h"
+
+#include "content/city/CityContent.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/camera/Camera.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Resources.h"
+#include "packages/camera/LockOnTarget.h"
+#include "packages/sound3d/SoundManager3D.h"
+#include "packages/tpc/HealthController.h"
+#include "world/missions/FireQuest.h"
+#include "world/missions/MissionBomb.h"
+
+namespace content::missions {
+namespace {
+
+GameObject* Child(const char* name, Transform* parent, const Vector3& local = {},
+                  bool shown = true) {
+    GameObject* g = GameObject::Create(name);
+    g->transform()->SetParent(parent, false);
+    g->transform()->localPosition(local);
+    g->SetActive(shown);
+    return g;
+}
+
+void Trigger(GameObject* g, const Vector3& size, const Vector3& center) {
+    auto* box = g->AddComponent<BoxCollider>();
+    box->size(size);
+    box->center(center);
+    box->isTrigger(true);
+}
+
+// A city character (the package's AI with its EnemyController, tagged "Enemy").
+tpc::SimpleMeleeAI* Character(const char* name, Transform* parent, const Vector3& local) {
+    GameObject* g = Object::Instantiate(Resources::LoadTemplate(city::kCitizenTemplate));
+    g->name(name);
+    g->transform()->SetParent(parent, false);
+    g->transform()->localPosition(local);
+    return g->GetComponent<tpc::SimpleMeleeAI>();
+}
+
+// A hidden fire site: its trigger, five fires round the house, the trapped girl and her pick-up
+// trigger, the marker.
+GameObject* FireSite(Transform* parent, const char* name, const Vector3& at) {
+    GameObject* site = Child(name, parent, at, false);
+    Trigger(site, {16, 8, 16}, {0, 4, 0});
+    auto* point = site->AddComponent<FirePoint>();
+    const Vector3 fires[] = {{-5, 0, -5}, {5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {0, 3, 0}};
+    int i = 0;
+    for (const Vector3& local : fires) {
+        GameObject* fire =
+            Child(("RedFire" + std::to_string(i++)).c_str(), site->transform(), local);
+        fire->AddComponent<ParticleSystem>();
+        point->redFires.emplace_back(fire->transform());
+    }
+    point->girl = Child("Girl", site->transform(), {0, 0, 2})->transform();
+    GameObject* pickUp = Child("FireGirl", site->transform(), {0, 0, 2});
+    Trigger(pickUp, {1.5f, 2, 1.5f}, {0, 1, 0});
+    pickUp->AddComponent<FireGirl>();
+    point->indicator = Child("Indicator", site->transform(), {0, 6, 0});
+    return site;
+}
+
+GameObject* BuildFireRescue() {
+    GameObject* root = GameObject::Create("FireRescue");
+    auto* quest = root->AddComponent<FireQuest>();
+    quest->questName = "Rescue the girl from the fire";
+    quest->target = Child("Target", root->transform())->AddComponent<LockOnTarget>();
+    quest->target->offset = {0, 2, 0};
+    quest->firePoints.emplace_back(FireSite(root->transform(), "FireSite0", {120, 0, 80}));
+    quest->firePoints.emplace_back(FireSite(root->transform(), "FireSite1", {-200, 0, 300}));
+    quest->firePoints.emplace_back(FireSite(root->transform(), "FireSite2", {400, 0, -150}));
+    return root;
+}
+
+GameObject* BuildPolice() {
+    GameObject* root = GameObject::Create("Police");
+    auto* quest = root->AddComponent<FireQuest>();
+    quest->questName = "Stop the street gang";
+    quest->target = Child("Target", root->transform())->AddComponent<LockOnTarget>();
+    GameObject* site = Child("PoliceSite", root->transform(), {60, 0, -90}, false);
+    auto* point = site->AddComponent<PolicePoint>();
+    point->controller = quest;
+    for (int i = 0; i < 3; ++i)
+        point->listEnemies.emplace_back(
+            Character(("Robber" + std::to_string(i)).c_str(), site->transform(), {i * 2.0f, 0, 0}));
+    quest->firePoints.emplace_back(site);
+    return root;
+}
+
+// A hidden bomb site: the bomb (its health events bound to its controller) with smoke, body and
+// marker, and two guards.
+tpc::HealthController* BombSite(Transform* parent, const char* name, const Vector3& at) {
+    GameObject* site = Child(name, parent, at, false);
+    GameObject* bomb = Child("Bomb", site->transform());
+    bomb->AddComponent<BoxCollider>()->size({1, 1, 1});
+    auto* health = bomb->AddComponent<tpc::HealthController>();
+    auto* boom = bomb->AddComponent<vBoomController>();
+    boom->healthController = health;
+    health->onReceiveDamage.AddPersistentListener(boom, "OnTakeDamage");
+    health->onDead.AddPersistentListener(boom, "OnDead");
+    boom->smoke = Child("Smoke", bomb->transform(), {0, 1, 0})->AddComponent<ParticleSystem>();
+    boom->smoke->main().playOnAwake = false;
+    boom->body = Child("Body", bomb->transform());
+    boom->indicator = Child("Indicator", bomb->transform(), {0, 3, 0});
+    for (int i = 0; i < 2; ++i)
+        boom->simpleMeleeController.emplace_back(Character(
+            ("Guard" + std::to_string(i)).c_str(), site->transform(), {i ? 3.0f : -3.0f, 0, 2}));
+    return health;
+}
+
+GameObject* BuildBomb() {
+    GameObject* root = GameObject::Create("Bomb");
+    auto* mission = root->AddComponent<MissionBomb>();
+    mission->missionCam = Child("MissionCam", root->transform(), {}, false)->AddComponent<Camera>();
+    mission->targetable = Child("Target", root->transform())->AddComponent<LockOnTarget>();
+    mission->healthController.emplace_back(BombSite(root->transform(), "BombSite0", {150, 0, 150}));
+    mission->healthController.emplace_back(
+        BombSite(root->transform(), "BombSite1", {-250, 0, -100}));
+    return root;
+}
+
+}  // namespace
+
+void RegisterMissionContent() {
+    Resources::RegisterTemplate(kFireRescue, BuildFireRescue);
+    Resources::RegisterTemplate(kPolice, BuildPolice);
+    Resources::RegisterTemplate(kBomb, BuildBomb);
+    if (!SoundManager3D::HasSound(vBoomController::kHitSound))
+        SoundManager3D::RegisterSound(vBoomController::kHitSound, AudioClip::Create("Hit", 0.8f));
+}
+
+}  // namespace content::missions
