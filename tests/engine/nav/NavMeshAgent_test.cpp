@@ -5,16 +5,10 @@
 #include "engine/Engine.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
+#include "tests/engine/nav/NavScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
-
-GameObject* Box(const Vector3& at, const Vector3& size) {
-    GameObject* g = GameObject::Create("box");
-    g->transform()->position(at);
-    g->AddComponent<BoxCollider>()->size(size);
-    return g;
-}
 
 class NavMeshAgentTest : public EngineTest {
 protected:

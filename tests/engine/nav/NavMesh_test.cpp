@@ -5,22 +5,11 @@
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "tests/engine/nav/NavScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/VectorExpect.h"
 
 namespace {
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float eps = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, eps) << "x";
-    EXPECT_NEAR(actual.y, expected.y, eps) << "y";
-    EXPECT_NEAR(actual.z, expected.z, eps) << "z";
-}
-
-GameObject* Box(const Vector3& at, const Vector3& size) {
-    GameObject* g = GameObject::Create("box");
-    g->transform()->position(at);
-    g->AddComponent<BoxCollider>()->size(size);
-    return g;
-}
 
 using NavMeshTest = EngineTest;
 

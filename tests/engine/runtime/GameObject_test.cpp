@@ -6,6 +6,7 @@
 
 #include "tests/support/EngineFixture.h"
 
+namespace gameobject_test {
 namespace {
 std::vector<std::string> g_log;
 std::string g_nextId = "r";  // the id the next Recorder takes (ids are logged from Awake on)
@@ -260,8 +261,6 @@ TEST_F(GameObjectTest, ExceptionsInCallbacksAreLoggedAndTheFrameGoesOn) {
 }
 }  // namespace
 
-namespace {
-
 TEST_F(GameObjectTest, FindByTagListsActiveObjectsInSceneOrder) {
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B");
@@ -280,4 +279,4 @@ TEST_F(GameObjectTest, FindByTagListsActiveObjectsInSceneOrder) {
     EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Missing").empty());
 }
 
-}  // namespace
+}  // namespace gameobject_test
