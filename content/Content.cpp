@@ -30,7 +30,6 @@ void RegisterContent() {
     effects::RegisterEffectTemplates();
     hero::RegisterHeroTemplates();
     city::RegisterCityContent();
-    hud::RegisterMissionTemplates();
     bus::RegisterBusTemplate();
     missions::RegisterMissionContent();
     hud::SetHudFrameOrder();
