@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/combat/CombatContent.h"
+#include "content/common/Locomotion.h"
 #include "content/flight/FlightContent.h"
 #include "content/hero/SpiderAbilities.h"
 #include "engine/anim/Animator.h"
@@ -99,45 +100,23 @@ GameObject* BuildHero(const std::string& name, AddCombat addCombat) {
 std::shared_ptr<AnimatorController> MakeHeroAnimator() {
     auto c = std::make_shared<AnimatorController>();
     using T = AnimatorControllerParameterType;
-    for (const char* b : {"IsGrounded", "IsCrouching", "IsSprinting", "IsStrafing", "IsSliding",
-                          "IsDead", "IsBlocking"})
-        c->AddParameter(b, T::Bool);
-    for (const char* f : {"GroundDistance", "VerticalVelocity", "InputHorizontal", "InputVertical",
-                          "InputMagnitude"})
-        c->AddParameter(f, T::Float);
+    const LocomotionStates locomotion = AddLocomotionLayer(*c);
+    c->AddParameter("IsBlocking", T::Bool);
     c->AddParameter("AttackID", T::Int);
     c->AddParameter("WeakAttack", T::Trigger);
     c->AddParameter("StrongAttack", T::Trigger);
     c->AddParameter("OpenCarDoor", T::Trigger);
     c->AddParameter(vStopCarController::kEndTrigger, T::Trigger);
 
-    AnimatorStateMachine* m = c->AddLayer("Base Layer")->stateMachine();
-    AnimatorState* free = m->AddState("Free Movement");
-    free->loop = true;
-    AnimatorState* jump = m->AddState("Jump");
-    jump->length = 0.4f;
-    AnimatorState* fall = m->AddState("Falling");
-    fall->SetTag("fall");
-    fall->loop = true;
-    AnimatorState* roll = m->AddState("Roll");
-    roll->length = 0.7f;
-    AnimatorState* crouch = m->AddState("Crouch");
-    crouch->loop = true;
-    AnimatorState* dead = m->AddState("Dead");
-    dead->length = 1.0f;
+    AnimatorStateMachine* m = locomotion.machine;
+    AnimatorState* free = locomotion.free;
     AnimatorState* landing = m->AddState("LandingRoll");
     landing->length = 0.8f;
 
     using M = AnimatorConditionMode;
-    free->AddTransition(fall)->AddCondition(M::IfNot, 0, "IsGrounded");
-    free->AddTransition(crouch)->AddCondition(M::If, 0, "IsCrouching");
-    crouch->AddTransition(free)->AddCondition(M::IfNot, 0, "IsCrouching");
-    for (AnimatorState* timed : {jump, roll, landing}) {
-        auto* end = timed->AddTransition(timed == jump ? fall : free);
-        end->hasExitTime = true;
-        end->exitTime = 1.0f;
-    }
-    fall->AddTransition(free)->AddCondition(M::If, 0, "IsGrounded");
+    auto* landingEnd = landing->AddTransition(free);
+    landingEnd->hasExitTime = true;
+    landingEnd->exitTime = 1.0f;
 
     // The car entry: the walk to the door, then the door opens, the hero gets in and the door
     // closes; the hero stays seated.
