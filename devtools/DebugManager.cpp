@@ -16,6 +16,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/system/Application.h"
 #include "engine/system/Debug.h"
+#include "engine/system/JsonText.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/CanvasScaler.h"
@@ -273,16 +274,15 @@ void DebugManager::CheckRemoteConfig(const std::string& remoteSt, const std::str
         displayText->text("\u26A0\uFE0F No remote config available");
         return;
     }
-    const nlohmann::json doc = nlohmann::json::parse(remoteSt, nullptr, false);
-    displayText->text(doc.is_discarded()
-                          ? remoteSt
-                          : doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    // Pretty-printed when it reads as JSON within the nesting bound; shown raw otherwise.
+    const std::optional<nlohmann::json> doc = JsonText::Parse(remoteSt);
+    displayText->text(doc ? JsonText::Dump(*doc, 2).value_or(remoteSt) : remoteSt);
 }
 
 bool DebugManager::CompareJsonStrings(const std::string& json1, const std::string& json2) {
-    const nlohmann::json a = nlohmann::json::parse(json1, nullptr, false);
-    const nlohmann::json b = nlohmann::json::parse(json2, nullptr, false);
-    return !a.is_discarded() && !b.is_discarded() && a == b;
+    const std::optional<nlohmann::json> a = JsonText::Parse(json1);
+    const std::optional<nlohmann::json> b = JsonText::Parse(json2);
+    return a && b && *a == *b;
 }
 
 void DebugManager::CompareAllTexts() {

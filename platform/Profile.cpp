@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/system/BoundedFile.h"
+#include "engine/system/JsonText.h"
 #include "platform/ads/AdTypes.h"
 
 namespace platform {
@@ -202,7 +202,7 @@ public:
                 if (text.is_string())
                     out[k] = text.get<std::string>();
                 else if (anyJson)
-                    out[k] = text.dump();
+                    out[k] = *JsonText::Dump(text);
                 else
                     Fail(Join(Join(path, key), k), "expected a text");
             }
@@ -444,18 +444,23 @@ public:
                     std::map<std::string, std::string>& out) {
         std::filesystem::path p(file);
         if (p.is_relative() && !baseDir_.empty()) p = std::filesystem::path(baseDir_) / p;
-        std::ifstream in(p);
-        if (!in) {
-            Fail(path, "cannot open \"" + p.string() + "\"");
+        std::string problem;
+        std::optional<std::string> text = ReadBoundedFile(p.string(), &problem);
+        if (!text) {
+            Fail(path, "cannot open \"" + p.string() + "\": " + problem);
             return;
         }
-        json doc = json::parse(in, nullptr, false);
-        if (doc.is_discarded() || !doc.is_object()) {
+        std::optional<json> doc = JsonText::Parse(*text, &problem);
+        if (!doc) {
+            Fail(path, "\"" + p.string() + "\": " + problem);
+            return;
+        }
+        if (!doc->is_object()) {
             Fail(path, "\"" + p.string() + "\" is not a JSON object of keys");
             return;
         }
-        for (const auto& [k, text] : doc.items())
-            out[k] = text.is_string() ? text.get<std::string>() : text.dump();
+        for (const auto& [k, value] : doc->items())
+            out[k] = value.is_string() ? value.get<std::string>() : *JsonText::Dump(value);
     }
 
     attribution::Attribution Record(const json& v, const std::string& path,
@@ -645,24 +650,23 @@ std::optional<Profile> Profile::FromJson(const json& doc, std::string* error,
 
 std::optional<Profile> Profile::FromJsonText(const std::string& text, std::string* error,
                                              const std::string& baseDir) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        if (error) *error = "profile: not valid JSON";
+    std::string problem;
+    std::optional<json> doc = JsonText::Parse(text, &problem);
+    if (!doc) {
+        if (error) *error = "profile: " + problem;
         return std::nullopt;
     }
-    return FromJson(doc, error, baseDir);
+    return FromJson(*doc, error, baseDir);
 }
 
 std::optional<Profile> Profile::LoadFile(const std::string& path, std::string* error) {
-    std::ifstream in(path);
-    if (!in) {
-        if (error) *error = "cannot open profile \"" + path + "\"";
+    std::string inner;
+    std::optional<std::string> text = ReadBoundedFile(path, &inner);
+    if (!text) {
+        if (error) *error = "cannot open profile \"" + path + "\": " + inner;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string inner;
-    auto p = FromJsonText(text.str(), &inner, std::filesystem::path(path).parent_path().string());
+    auto p = FromJsonText(*text, &inner, std::filesystem::path(path).parent_path().string());
     if (!p && error) *error = path + ": " + inner;
     return p;
 }

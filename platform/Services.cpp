@@ -91,6 +91,7 @@ void Services::Shutdown() {
     core->context->runtime->Stop();
     if (detail::CurrentContext() == core->context) detail::SetCurrentContext(nullptr);
     core->dispatcher.Shutdown();
+    core->context->ads->DropWaitingLoads();
     if (core->useEngine && core->pumpId >= 0) {
         // The engine's pump list belongs to the main thread.
         if (std::this_thread::get_id() == core->mainThread)

@@ -8,13 +8,14 @@
 
 #include "core/data/JsonTool.h"
 #include "engine/system/Debug.h"
+#include "engine/system/JsonText.h"
 
 namespace VQ_Library::NET {
 
 class ConfigText {
 public:
     // Deepest nesting of objects and arrays accepted in a configuration text.
-    static constexpr int kMaxDepth = 64;
+    static constexpr int kMaxDepth = JsonText::kMaxDepth;
 
     // The deepest nesting of '{' and '[' outside quoted texts (0 for a plain value).
     static int NestingDepth(std::string_view text);

@@ -19,12 +19,18 @@ struct InputError {
     std::string Line() const { return "herocity: " + file + ": " + problem; }
 };
 
-// The whole file, or why it cannot be read.
+// The whole file, or why it cannot be read (only a regular file, of at most 64 MB).
 std::optional<std::string> ReadTextFile(const std::string& path, std::string* problem);
-// A JSON document; nlohmann's parse errors become one line with the position.
+// A JSON document, nested at most 64 levels; parse errors become one line with the position.
 std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string* problem);
 
 std::optional<Scenario> LoadScenarioFile(const std::string& path, InputError* error);
+
+// A store file named on the command line, checked before anything runs: a regular file or
+// nothing yet, in a folder that exists and can be written; unless `fresh`, an existing file must
+// be a store the preference store reads. The game's own fallback (moved aside, defaults) is for
+// its default store only.
+bool CheckPreferencesFile(const std::string& path, bool fresh, InputError* error);
 
 // The remote server's keys and texts. A value that is not a string (an object written
 // inline, a number) stands for its JSON text.

@@ -56,7 +56,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     RunOptions options;
     CLI::App cli{
         "herocity: plays the game headless, driven by a scenario, and reports what happened.\n"
-        "Exit codes: 0 the run ended well, 1 a scenario step failed, 2 bad input.",
+        "Exit codes: 0 the run ended well, 1 a scenario step failed or the preference store "
+        "could not be saved, 2 bad input.",
         "herocity"};
     cli.option_defaults()->always_capture_default();
     cli.add_option("--scenario", options.scenarioFile,

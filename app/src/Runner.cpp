@@ -68,19 +68,9 @@ std::optional<RunInputs> LoadInputs(const RunOptions& options, InputError* error
         if (!profile) return std::nullopt;
         inputs.profile = std::move(*profile);
     }
-    // A store file named on the command line must at least be JSON; the game's own
-    // fallback (moved aside, defaults) is for the default store. --fresh overwrites it.
-    std::error_code ec;
-    if (!options.prefsFile.empty() && !options.fresh &&
-        std::filesystem::exists(options.prefsFile, ec)) {
-        error->file = options.prefsFile;
-        auto document = ReadJsonFile(options.prefsFile, &error->problem);
-        if (!document) return std::nullopt;
-        if (!document->is_object()) {
-            error->problem = "is not a preference store (a JSON object)";
-            return std::nullopt;
-        }
-    }
+    if (!options.prefsFile.empty() &&
+        !CheckPreferencesFile(options.prefsFile, options.fresh, error))
+        return std::nullopt;
     // The command line's clock over the profile's (both checked when parsed).
     if (auto start = platform::device::LocalDateTime::Parse(options.startTime))
         inputs.profile.device.localTimeAtStart = *start;
@@ -255,6 +245,13 @@ int Run(const RunOptions& options, RunInputs& inputs) {
     Engine::Shutdown();
     Trace::SetCapture(false);
     if (loop.failure()) std::fprintf(stderr, "herocity: %s\n", loop.failure()->c_str());
+    // A save that failed during the run or at its end (the final flush) fails the run.
+    const std::string saveFailure = Preferences::FirstSaveFailure();
+    if (!saveFailure.empty()) {
+        std::fprintf(stderr, "herocity: %s: the preference store could not be saved: %s\n",
+                     engineOptions.preferencesPath.c_str(), saveFailure.c_str());
+        code = kExitScenarioFailed;
+    }
     return code;
 }
 

@@ -10,6 +10,8 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/system/JsonText.h"
+
 namespace app {
 namespace {
 
@@ -254,12 +256,6 @@ ScenarioStep ParseStep(const json& object) {
     return step;
 }
 
-std::string JsonErrorText(const std::string& what) {
-    // nlohmann prefixes its messages with "[json.exception.parse_error.101] ".
-    auto close = what.find("] ");
-    return "invalid JSON: " + (close == std::string::npos ? what : what.substr(close + 2));
-}
-
 }  // namespace
 
 std::string Condition::Describe() const {
@@ -331,13 +327,13 @@ bool IsValidHierarchyPath(const std::string& path) {
 
 ScenarioParse ParseScenario(const std::string& text, const std::string& source) {
     ScenarioParse result;
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& e) {
-        result.error = JsonErrorText(e.what());
+    std::string problem;
+    std::optional<json> parsed = JsonText::Parse(text, &problem);
+    if (!parsed) {
+        result.error = problem;
         return result;
     }
+    const json& document = *parsed;
     if (!document.is_array()) {
         result.error = "a scenario must be a JSON array of steps";
         return result;

@@ -1,11 +1,11 @@
 #include "core/data/JsonTool.h"
 
-#include <algorithm>
 #include <fstream>
 
 #include "core/data/SafePath.h"
 #include "engine/system/Application.h"
 #include "engine/system/Debug.h"
+#include "engine/system/JsonText.h"
 
 namespace VQ_Library::Common {
 
@@ -100,29 +100,7 @@ bool JsonTool::SaveJson(const std::string& path, const std::string& jsonString) 
 }
 
 int JsonTool::NestingDepth(std::string_view text) {
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            deepest = std::max(deepest, ++depth);
-        } else if ((c == '}' || c == ']') && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
+    return JsonText::NestingDepth(text);
 }
 
 }  // namespace VQ_Library::Common

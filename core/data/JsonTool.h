@@ -31,7 +31,7 @@ public:
     // blank after ':', all outside quoted texts; every other character is copied as it is.
     static std::string FormatJson(std::string_view str);
     // The deepest nesting of objects and arrays in a JSON text, counted without parsing it
-    // (brackets inside strings do not count), so that a hostile text can be refused first.
+    // (brackets inside strings do not count) as JsonText does, so a hostile text is refused first.
     static int NestingDepth(std::string_view text);
 
     // Writes the text to <data folder>/<path>.json (created or replaced). `path` must be

@@ -12,8 +12,8 @@ void Write(const std::string& line) {
 
 }  // namespace
 
-std::string LogHelper::MemberName(const std::source_location& where) {
-    std::string_view f = where.function_name();
+std::string LogHelper::MemberName(const CallSite& where) {
+    std::string_view f = where.function ? where.function : "";
     // Drop a template argument note ("... [with T = int]") and the parameter list.
     if (auto with = f.find(" [with "); with != std::string_view::npos) f = f.substr(0, with);
     // The parameter list is the last top-level "(...)"; lambdas nest their own inside names.
@@ -33,7 +33,7 @@ void LogHelper::LogPurple(LogText mess) {
     Write(fmt::format("<color=#FF00E6>[LOG]{}</color>", mess.text));
 }
 
-void LogHelper::LogError(std::source_location where) {
+void LogHelper::LogError(CallSite where) {
     LogError(MemberName(where));
 }
 
@@ -41,7 +41,7 @@ void LogHelper::LogError(LogText memberName) {
     Write(fmt::format("<color=red>[CHECK POINT]-[{}]</color>", memberName.text));
 }
 
-void LogHelper::CheckPoint(std::source_location where) {
+void LogHelper::CheckPoint(CallSite where) {
     CheckPoint(LogText(MemberName(where)));
 }
 
@@ -53,12 +53,12 @@ void LogHelper::CheckPoint(LogText mess, LogText memberName) {
     Write(fmt::format("<color=yellow>[CHECK POINT]-[{}] - {}</color>", memberName.text, mess.text));
 }
 
-void LogHelper::CheckPoint(LogText mess, std::source_location where) {
+void LogHelper::CheckPoint(LogText mess, CallSite where) {
     CheckPoint(mess, LogText(MemberName(where)));
 }
 
-void LogHelper::LogLine(LogText value, std::source_location where) {
-    LogLine(value, LogText(MemberName(where)), static_cast<int>(where.line()));
+void LogHelper::LogLine(LogText value, CallSite where) {
+    LogLine(value, LogText(MemberName(where)), where.line);
 }
 
 void LogHelper::LogLine(LogText value, LogText memberName, int lineNumber) {
@@ -66,7 +66,7 @@ void LogHelper::LogLine(LogText value, LogText memberName, int lineNumber) {
                       lineNumber, value.text));
 }
 
-void LogHelper::Todo(LogText todo, std::source_location where) {
+void LogHelper::Todo(LogText todo, CallSite where) {
     Todo(todo, LogText(MemberName(where)));
 }
 
@@ -74,7 +74,7 @@ void LogHelper::Todo(LogText todo, LogText memberName) {
     Write(fmt::format("<color=#1AFFFF>[TODO]-[{}] - {}</color>", memberName.text, todo.text));
 }
 
-void LogHelper::CheckPointRemove(std::source_location where) {
+void LogHelper::CheckPointRemove(CallSite where) {
     CheckPointRemove(LogText(MemberName(where)));
 }
 
@@ -82,7 +82,7 @@ void LogHelper::CheckPointRemove(LogText memberName) {
     Write(fmt::format("<color=yellow>[COMMENT CODE][{}]</color>", memberName.text));
 }
 
-void LogHelper::CheckPointBoolRemove(std::source_location where) {
+void LogHelper::CheckPointBoolRemove(CallSite where) {
     CheckPointBoolRemove(LogText(MemberName(where)));
 }
 

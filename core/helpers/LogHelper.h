@@ -3,7 +3,6 @@
 // Depends on the engine log (Debug).
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -13,6 +12,19 @@ struct LogText {
     LogText(const char* s) : text(s ? s : "") {}
     LogText(std::string_view s) : text(s) {}
     LogText(const std::string& s) : text(s) {}
+};
+
+// Where a log call was made: the calling function's name and the line. Left to its default, it
+// is the call site's: g++ and clang both evaluate these builtins where the call is written (clang
+// 15 evaluates std::source_location::current() in a default argument where the function is
+// declared, and clang 14 has no std::source_location with this standard library).
+struct CallSite {
+    const char* function = "";
+    int line = 0;
+    static constexpr CallSite Here(const char* function = __builtin_FUNCTION(),
+                                   int line = __builtin_LINE()) {
+        return {function, line};
+    }
 };
 
 // Every call writes one line at information level. Where a call takes a caller (`where`), its
@@ -25,27 +37,26 @@ public:
     static void LogYellow(LogText mess);
     static void LogPurple(LogText mess);
 
-    static void LogError(std::source_location where = std::source_location::current());
+    static void LogError(CallSite where = CallSite::Here());
     static void LogError(LogText memberName);
 
-    static void CheckPoint(std::source_location where = std::source_location::current());
+    static void CheckPoint(CallSite where = CallSite::Here());
     static void CheckPoint(LogText memberName);
     static void CheckPoint(LogText mess, LogText memberName);
-    static void CheckPoint(LogText mess, std::source_location where);
+    static void CheckPoint(LogText mess, CallSite where);
 
-    static void LogLine(LogText value = "",
-                        std::source_location where = std::source_location::current());
+    static void LogLine(LogText value = "", CallSite where = CallSite::Here());
     static void LogLine(LogText value, LogText memberName, int lineNumber);
 
-    static void Todo(LogText todo, std::source_location where = std::source_location::current());
+    static void Todo(LogText todo, CallSite where = CallSite::Here());
     static void Todo(LogText todo, LogText memberName);
 
-    static void CheckPointRemove(std::source_location where = std::source_location::current());
+    static void CheckPointRemove(CallSite where = CallSite::Here());
     static void CheckPointRemove(LogText memberName);
 
-    static void CheckPointBoolRemove(std::source_location where = std::source_location::current());
+    static void CheckPointBoolRemove(CallSite where = CallSite::Here());
     static void CheckPointBoolRemove(LogText memberName);
 
-    // The bare method name of a call site: "Load" for "void Splash::Load(int)".
-    static std::string MemberName(const std::source_location& where);
+    // The bare method name of a call site: "Load" for "Load" or "void Splash::Load(int)".
+    static std::string MemberName(const CallSite& where);
 };

@@ -115,8 +115,10 @@ AnimLoadSceneBase* LoadSceneManager::SpawnAnim(const AnimLoadSceneTemplate& anim
 
 AnimLoadSceneBase* LoadSceneManager::GetAnim(const AnimLoadSceneTemplate& anim) {
     std::erase_if(listAnim, [](const Ref<AnimLoadSceneBase>& a) { return !a; });
-    for (const Ref<AnimLoadSceneBase>& existing : listAnim)
-        if (std::type_index(typeid(*existing.get())) == anim.type) return existing.get();
+    for (const Ref<AnimLoadSceneBase>& existing : listAnim) {
+        const AnimLoadSceneBase& component = *existing.get();
+        if (std::type_index(typeid(component)) == anim.type) return existing.get();
+    }
     AnimLoadSceneBase* created = SpawnAnim(anim);
     if (created) listAnim.emplace_back(created);
     return created;

@@ -25,23 +25,6 @@ void SetRootMotionBodyMover(RootMotionBodyMover mover) {
     g_bodyMover = mover;
 }
 
-bool OverridesOnAnimatorMove(const ScriptComponent& component) {
-#if defined(__GNUC__) && !defined(__clang__)
-    // The function the virtual call would reach, compared with the empty base version.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-    using Fn = void (*)(ScriptComponent*);
-    auto& target = const_cast<ScriptComponent&>(component);
-    const Fn actual = reinterpret_cast<Fn>(target.*(&ScriptComponent::OnAnimatorMove));
-    static const Fn base = reinterpret_cast<Fn>(&ScriptComponent::OnAnimatorMove);
-#pragma GCC diagnostic pop
-    return actual != base;
-#else
-    (void)component;
-    return false;
-#endif
-}
-
 }  // namespace engine::detail
 
 namespace {
@@ -451,8 +434,12 @@ void Animator::RunMoveAndIK() {
             components.emplace_back(c);
     for (const auto& c : components) {
         if (!c || !c->isActiveAndEnabled()) continue;
-        if (engine::detail::OverridesOnAnimatorMove(*c)) takenOver = true;
+        int& probe = engine::detail::AnimatorMoveProbe::defaultCalls;
+        const int saved = probe;
+        probe = 0;
         Guarded(*c, "OnAnimatorMove", gameObject(), [&] { c->OnAnimatorMove(); });
+        if (probe == 0) takenOver = true;
+        probe = saved;
     }
     components.clear();
     moveScripts_ = std::move(components);

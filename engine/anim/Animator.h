@@ -276,6 +276,4 @@ using RootMotionBodyMover = bool (*)(GameObject& object, const Vector3& deltaPos
                                      const Quaternion& deltaRotation, float deltaTime,
                                      bool physicsStep);
 void SetRootMotionBodyMover(RootMotionBodyMover mover);
-// True when the component's class overrides OnAnimatorMove (it then takes root motion over).
-bool OverridesOnAnimatorMove(const ScriptComponent& component);
 }  // namespace engine::detail

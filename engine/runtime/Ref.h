@@ -39,7 +39,8 @@ public:
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
-    friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+    // T* exactly (not const T*): a plain pointer then matches this one overload alone.
+    friend bool operator==(const Ref& a, T* b) { return a.get() == b; }
 
 private:
     std::shared_ptr<engine::detail::Life> life_;

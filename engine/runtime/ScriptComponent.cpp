@@ -18,6 +18,10 @@ void ScriptComponent::LateUpdate() {
     World::MarkEmpty(*this, engine::detail::kLateBit);
 }
 
+void ScriptComponent::OnAnimatorMove() {
+    ++engine::detail::AnimatorMoveProbe::defaultCalls;
+}
+
 Coroutine ScriptComponent::StartRoutine(Routine routine) {
     return World::Get().StartRoutine(*this, std::move(routine));
 }

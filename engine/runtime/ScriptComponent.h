@@ -9,7 +9,7 @@
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/Coroutine.h"
 
-class Collision;
+struct Collision;
 class Collider;
 
 class ScriptComponent : public Behaviour {
@@ -32,7 +32,8 @@ public:
     virtual void OnTriggerEnter(Collider* other) {}
     virtual void OnTriggerStay(Collider* other) {}
     virtual void OnTriggerExit(Collider* other) {}
-    virtual void OnAnimatorMove() {}
+    // Root motion: an override takes it over from the animator (the base only counts its calls).
+    virtual void OnAnimatorMove();
     virtual void OnAnimatorIK(int layerIndex) {}
     // true when the app goes to the background, false when it returns (and once at start-up).
     virtual void OnApplicationPause(bool pauseStatus) {}
@@ -61,3 +62,11 @@ public:
 protected:
     ScriptComponent() = default;
 };
+
+namespace engine::detail {
+// Counts calls of the base OnAnimatorMove, so the animator can tell whether a component
+// overrides it (a call that does not count was overridden).
+struct AnimatorMoveProbe {
+    static inline int defaultCalls = 0;
+};
+}  // namespace engine::detail

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/system/Debug.h"
+#include "engine/system/JsonText.h"
 
 namespace engine::detail {
 
@@ -20,15 +21,14 @@ std::string DemangledName(const char* mangled) {
 }
 
 std::optional<nlohmann::json> ParseJsonObject(std::string_view text, const char* typeName) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& e) {
+    std::string problem;
+    std::optional<nlohmann::json> doc = JsonText::Parse(text, &problem);
+    if (!doc) {
         Debug::LogError("FieldJson: cannot read {} from JSON: {}", DemangledName(typeName),
-                        e.what());
+                        problem);
         return std::nullopt;
     }
-    if (!doc.is_object()) {
+    if (!doc->is_object()) {
         Debug::LogError("FieldJson: cannot read {} from JSON: the text is not an object",
                         DemangledName(typeName));
         return std::nullopt;
@@ -38,11 +38,11 @@ std::optional<nlohmann::json> ParseJsonObject(std::string_view text, const char*
 
 void WarnJsonMismatch(const std::string& path, const char* expected, const nlohmann::json& got) {
     Debug::LogWarning("FieldJson: field '{}' expects {} but holds {}; kept its value", path,
-                      expected, got.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+                      expected, JsonText::Dump(got).value_or(JsonText::DepthProblem()));
 }
 
 std::string DumpJson(const OrderedJson& doc, bool pretty) {
-    return doc.dump(pretty ? 4 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return JsonText::Dump(doc, pretty ? 4 : -1).value_or("");
 }
 
 double FloatForJson(float f) {

@@ -87,6 +87,11 @@ void WarnJsonMismatch(const std::string& path, const char* expected, const nlohm
 std::string DumpJson(const OrderedJson& doc, bool pretty);
 // A float written as its shortest decimal text (0.1f gives 0.1, not 0.100000001...).
 double FloatForJson(float f);
+// True when the number rounds to a finite float (up to the float's largest value, whose
+// shortest text reads as a slightly larger double); NaN is not.
+constexpr bool FitsFloat(double d) {
+    return d > -0x1.ffffffp127 && d < 0x1.ffffffp127;
+}
 std::string DemangledName(const char* mangled);
 
 template <class T>
@@ -210,15 +215,22 @@ void ReadValue(const nlohmann::json& in, T& value, const std::string& path) {
             }
             WarnJsonMismatch(path, "integer in range", in);
         } else if (in.is_number_float()) {
+            // The largest value's double can round up (2^63 for int64): the upper bound is
+            // one past it, exclusive.
             double d = in.get<double>();
             if (d >= static_cast<double>(std::numeric_limits<T>::min()) &&
-                d <= static_cast<double>(std::numeric_limits<T>::max()))
+                d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0)
                 value = static_cast<T>(d);  // fraction dropped
             else
                 WarnJsonMismatch(path, "integer in range", in);
         } else {
             WarnJsonMismatch(path, "integer", in);
         }
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (in.is_number() && FitsFloat(in.get<double>()))
+            value = static_cast<float>(in.get<double>());
+        else
+            WarnJsonMismatch(path, in.is_number() ? "number in a float's range" : "number", in);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (in.is_number())
             value = static_cast<T>(in.get<double>());

@@ -1,6 +1,7 @@
 #include "engine/system/Preferences.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,16 +9,18 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
+#include <optional>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/system/BoundedFile.h"
 #include "engine/system/Debug.h"
 #include "engine/system/FieldJson.h"
+#include "engine/system/JsonText.h"
 #include "engine/system/ProcessReset.h"
 #include "engine/system/Trace.h"
 
@@ -32,6 +35,7 @@ struct Store {
     std::string path;
     std::map<std::string, Value> values;
     bool dirty = false;
+    std::string firstSaveFailure;  // why the first failed save since Configure failed
 };
 
 Store& S() {
@@ -48,9 +52,12 @@ nlohmann::json FloatToJson(float f) {
     return engine::detail::FloatForJson(f);
 }
 
+// A number beyond a float's range is refused: the store writes infinities as texts.
 bool FloatFromJson(const nlohmann::json& j, float& out) {
     if (j.is_number()) {
-        out = static_cast<float>(j.get<double>());
+        const double d = j.get<double>();
+        if (!engine::detail::FitsFloat(d)) return false;
+        out = static_cast<float>(d);
         return true;
     }
     if (!j.is_string()) return false;
@@ -81,17 +88,14 @@ std::string Serialize(const std::map<std::string, Value>& values) {
     return doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-// Parses the file's text; false on anything that is not the store's form.
+// Parses the file's text; false, and why ("invalid JSON: ...", "is not a preference store: ..."),
+// on anything that is not the store's form.
 bool Deserialize(const std::string& text, std::map<std::string, Value>& out, std::string& why) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        why = e.what();
-        return false;
-    }
+    std::optional<nlohmann::json> parsed = JsonText::Parse(text, &why);
+    if (!parsed) return false;
+    const nlohmann::json& doc = *parsed;
     if (!doc.is_object()) {
-        why = "not a JSON object";
+        why = "is not a preference store: not a JSON object";
         return false;
     }
     std::map<std::string, Value> values;
@@ -99,7 +103,7 @@ bool Deserialize(const std::string& text, std::map<std::string, Value>& out, std
         auto it = doc.find(section);
         if (it == doc.end()) continue;
         if (!it->is_object()) {
-            why = fmt::format("\"{}\" is not an object", section);
+            why = fmt::format("is not a preference store: \"{}\" is not an object", section);
             return false;
         }
         for (const auto& [key, v] : it->items()) {
@@ -113,14 +117,19 @@ bool Deserialize(const std::string& text, std::map<std::string, Value>& out, std
             } else if (name == "floats") {
                 float f;
                 if (!FloatFromJson(v, f)) {
-                    why = fmt::format("float \"{}\" is not a number", key);
+                    why = fmt::format(
+                        "is not a preference store: float \"{}\" is not a number in a float's "
+                        "range",
+                        key);
                     return false;
                 }
                 values[key] = f;
             } else if (name == "strings" && v.is_string()) {
                 values[key] = v.get<std::string>();
             } else {
-                why = fmt::format("value of \"{}\" in \"{}\" has the wrong type", key, section);
+                why = fmt::format(
+                    "is not a preference store: the value of \"{}\" in \"{}\" has the wrong type",
+                    key, section);
                 return false;
             }
         }
@@ -148,24 +157,78 @@ std::string MoveAside(const std::string& path, const std::string& why) {
     return fmt::format("Preferences: cannot read {} ({}); starting from defaults", path, why);
 }
 
-// Loads the bound file into memory; returns an error line to log, or "".
+// Why the store cannot be kept at path ("is a folder, not a file", "is not a regular file"), or
+// "" for a regular file or nothing at all.
+std::string NotAStoreFile(const std::string& path) {
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found || fs::is_regular_file(status)) return {};
+    if (fs::is_directory(status)) return "is a folder, not a file";
+    return ec ? ec.message() : "is not a regular file";
+}
+
+// Reads a regular store file into values; false and why otherwise.
+bool ReadStoreFile(const std::string& path, std::map<std::string, Value>& values,
+                   std::string& why) {
+    std::optional<std::string> text = ReadBoundedFile(path, &why);
+    return text && Deserialize(*text, values, why);
+}
+
+// Loads the bound file into memory; returns an error line to log, or "". Anything but a
+// regular file is left where it is (and never saved over); an unreadable regular file is
+// moved aside.
 std::string LoadLocked(Store& s) {
     s.values.clear();
     s.dirty = false;
+    s.firstSaveFailure.clear();
     if (s.path.empty()) return {};
     std::error_code ec;
-    auto status = fs::status(s.path, ec);
-    if (status.type() == fs::file_type::not_found) return {};  // first run: empty store
-    if (ec || !fs::is_regular_file(status))
-        return MoveAside(s.path, ec ? ec.message() : "not a regular file");
-    std::ifstream in(s.path, std::ios::binary);
-    if (!in) return MoveAside(s.path, std::strerror(errno));
-    std::stringstream buf;
-    buf << in.rdbuf();
-    if (in.bad()) return MoveAside(s.path, "read error");
+    if (fs::status(s.path, ec).type() == fs::file_type::not_found) return {};  // first run
+    if (std::string why = NotAStoreFile(s.path); !why.empty())
+        return fmt::format(
+            "Preferences: {} {}; left as it is, starting from defaults, and nothing is saved there",
+            s.path, why);
     std::string why;
-    if (!Deserialize(buf.str(), s.values, why)) return MoveAside(s.path, why);
+    if (!ReadStoreFile(s.path, s.values, why)) {
+        s.values.clear();
+        return MoveAside(s.path, why);
+    }
     return {};
+}
+
+// The digits of a temporary file's name "<store>.tmp-<PID>", or 0 when it is not one.
+pid_t TemporaryFilePid(const std::string& name, const std::string& prefix) {
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
+    pid_t pid = 0;
+    const char* first = name.data() + prefix.size();
+    const char* last = name.data() + name.size();
+    auto [end, ec] = std::from_chars(first, last, pid);
+    return ec == std::errc() && end == last && *first != '0' && pid > 0 ? pid : 0;
+}
+
+// Removes the temporary files that saves killed part-way left beside the store: only regular
+// files of the store's own name pattern whose process is gone (another running instance may be
+// saving to the same store). Returns a line to log, or "".
+std::string RemoveStaleTemporaries(const std::string& path) {
+    const fs::path store(path);
+    const fs::path dir = store.parent_path().empty() ? fs::path(".") : store.parent_path();
+    const std::string prefix = store.filename().string() + ".tmp-";
+    std::vector<std::string> removed;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const pid_t pid = TemporaryFilePid(name, prefix);
+        std::error_code typeError;
+        if (pid == 0 || pid == ::getpid() || !it->is_regular_file(typeError) ||
+            it->is_symlink(typeError))
+            continue;
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // running, or not ours to judge
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) removed.push_back(name);
+    }
+    if (removed.empty()) return {};
+    return fmt::format("Preferences: removed {} left by an interrupted save",
+                       fmt::join(removed, ", "));
 }
 
 // Writes a temporary file beside the target, flushes it to disk and renames it over the target,
@@ -211,6 +274,18 @@ bool WriteAtomically(const std::string& path, const std::string& text, std::stri
     return true;
 }
 
+// Where a save writes: the path itself, or the regular file a link at path points to (so the
+// link stays). Empty, with why, when something other than a regular file is there.
+std::string SaveTarget(const std::string& path, std::string& why) {
+    why = NotAStoreFile(path);
+    if (!why.empty()) return {};
+    std::error_code ec;
+    if (!fs::is_symlink(path, ec)) return path;
+    fs::path target = fs::canonical(path, ec);
+    if (ec) return path;  // a dangling link: replaced by the file
+    return target.string();
+}
+
 // Writes the store; returns an error line to log, or "".
 std::string SaveLocked(Store& s) {
     if (s.path.empty()) {
@@ -218,8 +293,11 @@ std::string SaveLocked(Store& s) {
         return {};
     }
     std::string why;
-    if (!WriteAtomically(s.path, Serialize(s.values), why))
+    const std::string target = SaveTarget(s.path, why);
+    if (target.empty() || !WriteAtomically(target, Serialize(s.values), why)) {
+        if (s.firstSaveFailure.empty()) s.firstSaveFailure = why;
         return fmt::format("Preferences: cannot save {}: {}", s.path, why);
+    }
     s.dirty = false;
     return {};
 }
@@ -303,12 +381,29 @@ bool Preferences::Save() {
 
 void Preferences::Configure(const std::string& path) {
     std::string error;
+    std::string removed;
     {
         std::lock_guard lock(S().mutex);
         S().path = path;
         error = LoadLocked(S());
+        if (!path.empty()) removed = RemoveStaleTemporaries(path);
     }
+    if (!removed.empty()) Debug::Log(removed);
     Report(error);
+}
+
+std::string Preferences::FileProblem(const std::string& path, bool readContents) {
+    std::error_code ec;
+    if (fs::status(path, ec).type() == fs::file_type::not_found) return {};
+    if (std::string why = NotAStoreFile(path); !why.empty() || !readContents) return why;
+    std::map<std::string, Value> values;
+    std::string why;
+    return ReadStoreFile(path, values, why) ? std::string() : why;
+}
+
+std::string Preferences::FirstSaveFailure() {
+    std::lock_guard lock(S().mutex);
+    return S().firstSaveFailure;
 }
 
 bool Preferences::Flush() {
@@ -337,6 +432,7 @@ void ResetStatics() {
     S().path.clear();
     S().values.clear();
     S().dirty = false;
+    S().firstSaveFailure.clear();
 }
 
 const ProcessReset::Entry kProcessReset{"Preferences", ResetStatics};

@@ -22,9 +22,18 @@ public:
     static bool Save();
 
     // Binds the store to a file and loads it, dropping what memory held. "" = memory only.
-    // A missing file is an empty store; an unreadable or corrupt one is renamed aside
-    // (path + ".corrupt-<n>") with an error line and the store starts empty.
+    // A missing file is an empty store; an unreadable or corrupt regular file is renamed aside
+    // (path + ".corrupt-<n>") with an error line and the store starts empty. Anything else at
+    // path (a folder, a device, a pipe) is left as it is, with an error line; saves then fail.
+    // Temporary files that killed saves left beside the file (path + ".tmp-<PID>" of a process
+    // that is gone) are removed.
     static void Configure(const std::string& path);
+    // Why the file at path cannot serve as the store ("is a folder, not a file", "invalid
+    // JSON: ...", "is not a preference store: ..."; its contents only when readContents), or ""
+    // when it can or does not exist. Reads only; Configure would move a regular one aside.
+    static std::string FileProblem(const std::string& path, bool readContents = true);
+    // Why the first save that failed since Configure failed, or "" when none did.
+    static std::string FirstSaveFailure();
     // Writes the file when there are unsaved changes (going to the background, quitting).
     static bool Flush();
     static std::string path();

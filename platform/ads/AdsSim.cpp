@@ -126,12 +126,21 @@ bool AdsSim::WhenInitialized(std::function<void()> start) {
     {
         std::lock_guard lock(m_);
         if (init_ == Init::Running) {
-            waitingForInit_.push_back(std::move(start));
+            if (Alive()) waitingForInit_.push_back(std::move(start));
             return true;
         }
     }
     start();
     return false;
+}
+
+void AdsSim::DropWaitingLoads() {
+    std::vector<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(m_);
+        dropped.swap(waitingForInit_);
+    }
+    // Destroyed here, outside the lock: their captures may reach this simulation.
 }
 
 void AdsSim::ScheduleLoad(const std::string& format, const std::string& unit,

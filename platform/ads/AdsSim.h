@@ -41,6 +41,10 @@ public:
     // Runs `start` now, or, while the initialisation runs, right after it completes (before
     // the completion callbacks), so loads made early are answered after it. True: deferred.
     bool WhenInitialized(std::function<void()> start);
+    // Drops the loads still waiting for an initialisation that never completed: their answers
+    // hold the ad objects' states, which hold this simulation. Called when the services stop;
+    // a load made after that is never answered.
+    void DropWaitingLoads();
     // Takes the load's outcome (the unit's next fill; an error at once for an empty unit),
     // traces the load and runs `answer` with this simulation and the outcome on the SDK's
     // thread the unit's latency after the load starts (at once, or when a running

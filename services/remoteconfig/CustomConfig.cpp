@@ -15,6 +15,7 @@
 
 #include "core/data/JsonTool.h"
 #include "engine/system/Debug.h"
+#include "engine/system/JsonText.h"
 
 namespace WendoLib::Scripts::Common {
 
@@ -309,12 +310,13 @@ CustomConfigDocument CustomConfigReader::Read(const std::string& text) {
             kMaxDepth));
         return out;
     }
-    Json doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    const std::optional<Json> parsed = JsonText::Parse<Json>(text);
+    if (!parsed || !parsed->is_object()) {
         if (!text.empty())
             Debug::LogWarning("custom_config: not a JSON object; read as a document without keys");
         return out;
     }
+    const Json& doc = *parsed;
     out.splash = TopLevel<SplashCustomConfigValue>(doc, "Splash");
     out.adsConfig = TopLevel<D_AdsConfig>(doc, "AdsConfig");
     out.commonConfig = TopLevel<CommonConfig>(doc, "CommonConfig");

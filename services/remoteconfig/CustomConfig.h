@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/JsonText.h"
+
 namespace WendoLib::Splash {
 
 enum class SplashType { AgeLeft = 0, AgeRight = 1, Intro = 2, Language = 3, Reward = 4 };
@@ -123,7 +125,7 @@ struct CustomConfigDocument {
 // clamped to 0..600 s and page counts to 0..20; each failure and clamp is logged as a warning.
 class CustomConfigReader {
 public:
-    static constexpr int kMaxDepth = 64;
+    static constexpr int kMaxDepth = JsonText::kMaxDepth;
     static CustomConfigDocument Read(const std::string& text);
     // The deepest nesting of arrays and objects in a JSON text (strings skipped).
     static int NestingDepth(const std::string& text);

@@ -42,7 +42,8 @@ protected:
         std::set<std::type_index> kinds;
         for (const auto& element : panel->elements) {
             ASSERT_TRUE(element);
-            kinds.insert(typeid(*element.get()));
+            const auto& object = *element.get();
+            kinds.insert(typeid(object));
         }
         EXPECT_EQ(kinds.size(), 10u);
         EXPECT_EQ(panel->elements.size(), 10u);

@@ -19,8 +19,8 @@ constexpr const char* kConfig = R"({
 
 class AdsDemoUITest : public DevtoolsTest {
 protected:
-    void Setup(VQ_Library::NET::NetConfigsSO& asset) override {
-        DevtoolsTest::Setup(asset);
+    void ConfigureAsset(VQ_Library::NET::NetConfigsSO& asset) override {
+        DevtoolsTest::ConfigureAsset(asset);
         asset.IsInitFAManually = true;
     }
     // The demo scene as its builder makes it, started.

@@ -141,6 +141,15 @@ TEST_F(DebugManagerTest, RemoteTextComparison) {
         EXPECT_EQ(t->color(), c.color) << c.remote;
         EXPECT_EQ(t->text(), c.shown) << c.remote;
     }
+    // A text nested within the bound is pretty-printed; a deeper one is shown as it came.
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    DebugManager::CheckRemoteConfig(nested(64), "", t);
+    EXPECT_EQ(t->text().rfind("[\n  [\n    [", 0), 0u);
+    for (int depth : {65, 50000}) {
+        DebugManager::CheckRemoteConfig(nested(depth), "", t);
+        EXPECT_EQ(t->text(), nested(depth));
+        EXPECT_FALSE(DebugManager::CompareJsonStrings(nested(depth), nested(depth)));
+    }
     DebugManager::CheckRemoteConfig("{}", "{}", nullptr);  // no label: nothing happens
 
     EXPECT_TRUE(DebugManager::CompareJsonStrings(R"({"a":[1,2]})", R"( { "a" : [1, 2] } )"));

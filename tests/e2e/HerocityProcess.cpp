@@ -69,7 +69,11 @@ std::vector<std::string> HerocityProcess::QuickLaunch() const {
                   R"({"custom_config": {"Splash": {"loadIntro": false, "timeoutMin": 1}}})")};
 }
 
-HerocityRun HerocityProcess::Run(const std::vector<std::string>& args) const {
+std::string HerocityProcess::Read(const std::string& name) const {
+    return Slurp(dir_ / name);
+}
+
+HerocityRun HerocityProcess::Run(const std::vector<std::string>& args, void (*inChild)()) const {
     std::filesystem::path outPath = dir_ / "stdout.txt", errPath = dir_ / "stderr.txt";
     pid_t pid = ::fork();
     if (pid == 0) {
@@ -78,6 +82,7 @@ HerocityRun HerocityProcess::Run(const std::vector<std::string>& args) const {
         if (out < 0 || err < 0) ::_exit(127);
         ::dup2(out, 1);
         ::dup2(err, 2);
+        if (inChild) inChild();
         Exec(dir_, args);
     }
     HerocityRun run;

@@ -30,9 +30,12 @@ public:
     const std::filesystem::path& Dir() const { return dir_; }
     // Writes a file in the scratch folder and returns its path.
     std::string Write(const std::string& name, const std::string& text) const;
+    // A file of the scratch folder ("" when it cannot be read).
+    std::string Read(const std::string& name) const;
     // Runs herocity with the arguments (the scratch folder is its working folder and its
-    // HOME, so the default preference file stays inside it).
-    HerocityRun Run(const std::vector<std::string>& args) const;
+    // HOME, so the default preference file stays inside it). `inChild` runs in the new
+    // process just before the program starts (limits, signal dispositions).
+    HerocityRun Run(const std::vector<std::string>& args, void (*inChild)() = nullptr) const;
     // The same on a pseudo-terminal: its standard error, and its standard output too unless
     // `stdoutToFile`. NO_COLOR is unset, then `env` is set.
     TerminalRun RunOnTerminal(const std::vector<std::string>& args,

@@ -196,6 +196,71 @@ TEST(Run, AnUnreadableDefaultStoreIsMovedAsideAndTheRunGoesOn) {
     EXPECT_TRUE(std::filesystem::exists(store.string() + ".corrupt-1"));
 }
 
+// A fetched remote text nested 50,000 levels deep reads as not configured, the debug panel shows
+// it as it came, and the game goes on to the menu.
+TEST(Run, ARemoteTextNestedTooDeeplyIsNotConfiguredAndTheGameGoesOn) {
+    HerocityProcess herocity;
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    nlohmann::json remote = {
+        {"custom_config", R"({"Splash": {"loadIntro": false, "timeoutMin": 1}})"},
+        {"ads_config", deep},
+        {"custom_config_android", deep}};
+    herocity.Write("remote.json", remote.dump());
+    herocity.Write(
+        "s.json",
+        R"([{"at": 0, "wait_for": "scene:scene_menu", "timeout": 20}, {"after": 1, "quit": true}])");
+    HerocityRun run = herocity.Run({"--scenario", "s.json", "--remote-config", "remote.json",
+                                    "--trace", "t.jsonl", "--trace-log"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    bool refused = false;
+    for (const auto& log : OfKind(herocity.ReadTrace((herocity.Dir() / "t.jsonl").string()), "log"))
+        refused = refused ||
+                  log.value("text", "").find("nested deeper than 64 levels") != std::string::npos;
+    EXPECT_TRUE(refused);
+}
+
+// A remote float beyond a float's range is refused like a value of the wrong kind: a warning,
+// and the field keeps its value.
+TEST(Run, ARemoteFloatBeyondAFloatsRangeIsRefusedWithAWarning) {
+    HerocityProcess herocity;
+    nlohmann::json remote = {
+        {"custom_config", R"({"Splash": {"loadIntro": false, "timeoutMin": 1}})"},
+        {"ads_config", R"({"interstitial": {"isEnable": true, "minTimeInterstitialShow": 1e39}})"}};
+    herocity.Write("remote.json", remote.dump());
+    herocity.Write("s.json", R"([{"at": 0, "wait_for": "scene:scene_menu", "timeout": 20}])");
+    HerocityRun run = herocity.Run({"--scenario", "s.json", "--remote-config", "remote.json",
+                                    "--trace", "t.jsonl", "--trace-log"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    bool warned = false;
+    for (const auto& log : OfKind(herocity.ReadTrace((herocity.Dir() / "t.jsonl").string()), "log"))
+        warned =
+            warned || (log.value("level", "") == "warning" &&
+                       log.value("text", "")
+                               .find("'interstitial.minTimeInterstitialShow' "
+                                     "expects number in a float's range") != std::string::npos);
+    EXPECT_TRUE(warned);
+}
+
+// With the ads SDK's initialisation never completing, the loads made meanwhile wait for it; the
+// run still reaches the menu and ends well, and (under AddressSanitizer) nothing leaks at quit.
+TEST(Run, AnAdsInitialisationThatNeverCompletesLeavesNothingBehind) {
+    HerocityProcess herocity;
+    herocity.Write("profile.json", R"({"ads": {"init_latency": 1000000}})");
+    herocity.Write("s.json", R"([{"at": 0, "wait_for": "scene:scene_menu", "timeout": 20},
+                                 {"after": 2, "quit": true}])");
+    HerocityRun run =
+        herocity.Run(Args(herocity.QuickLaunch(), {"--scenario", "s.json", "--profile",
+                                                   "profile.json", "--trace", "t.jsonl"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    bool waited = false;
+    for (const auto& record :
+         OfKind(herocity.ReadTrace((herocity.Dir() / "t.jsonl").string()), "ad"))
+        waited =
+            waited || (record.value("op", "") == "load" && record.value("waits_for_init", false));
+    EXPECT_TRUE(waited);
+}
+
 TEST(Run, TimeLimitEndsAPlainRunWell) {
     HerocityProcess herocity;
     herocity.Write("s.json", R"([{"at": 30, "quit": true}])");

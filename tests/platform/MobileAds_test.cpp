@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/BannerView.h"
 #include "platform/ads/FullScreenAd.h"
 #include "platform/ads/NativeAd.h"
 #include "tests/platform/SimHarness.h"
@@ -58,6 +59,39 @@ TEST(MobileAds, LoadsMadeWhileItInitialisesAreAnsweredAfterTheCompletion) {
     ASSERT_EQ(answers.size(), 5u);
     EXPECT_NEAR(answers[4].second, 2.0, 1e-9);
     EXPECT_FALSE(SimHarness::Traced("ad", "load")[3]["waits_for_init"].get<bool>());
+}
+
+// Loads waiting for an initialisation that never completes are let go when the services stop:
+// the ad objects' handlers and states are freed, and a load after the stop waits for nothing.
+TEST(MobileAds, LoadsWaitingForAnInitialisationThatNeverCompletesAreFreedAtTheStop) {
+    Profile p;
+    p.ads.initLatency = 1e9;
+    auto sentinel = std::make_shared<int>(0);
+    std::weak_ptr<int> watched = sentinel;
+    {
+        SimHarness h(p);
+        MobileAds::Initialize({});
+        h.Frame(0.1);
+        auto banner = std::make_unique<BannerView>("bn", AdSize::Banner, AdPosition::Bottom);
+        banner->OnAdLoaded += [sentinel] {};
+        banner->LoadAd({});
+        auto natives = std::make_unique<AdLoader>("native");
+        natives->OnNativeAdLoaded += [sentinel](std::shared_ptr<NativeAd>) {};
+        natives->LoadAd({});
+        InterstitialAd::Load("inter", {}, [sentinel](auto, auto) {});
+        sentinel.reset();
+        h.RunUntil(2.0);
+        banner.reset();
+        natives.reset();
+        EXPECT_FALSE(watched.expired());  // still waiting while the services run
+        h.services->Shutdown();
+        EXPECT_TRUE(watched.expired());
+        auto late = std::make_shared<int>(0);
+        std::weak_ptr<int> lateWatched = late;
+        InterstitialAd::Load("inter", {}, [late](auto, auto) {});
+        late.reset();
+        EXPECT_TRUE(lateWatched.expired());
+    }
 }
 
 TEST(MobileAds, KeepsTheRequestConfigurationAndTracesIt) {

@@ -88,7 +88,7 @@ TEST(Profile, NamesTheKeyAtFaultInItsErrors) {
         {R"({"review": {"launch": "later"}})", "review.launch: expected one of ok,"},
         {R"({"device": {"time_zone": "Nowhere/City"}})", "device.time_zone: unknown time zone"},
         {R"([1, 2])", "profile: expected an object"},
-        {R"({"ads": )", "profile: not valid JSON"},
+        {R"({"ads": )", "profile: invalid JSON: "},
     };
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);
@@ -110,6 +110,44 @@ TEST(Profile, ReadsTheServerFileBesideTheProfile) {
     ASSERT_TRUE(p) << error;
     EXPECT_EQ(p->remoteConfig.server.at("ads_config"), R"({"a":[1,2]})");
     EXPECT_EQ(p->remoteConfig.server.at("custom_config"), "y");  // inline entries win
+}
+
+// The profile and its server file are read within the nesting bound of 64 levels: a server
+// text just under it is kept as its JSON text, one level more refuses the file, and so do
+// numbers out of a double's range.
+TEST(Profile, ServerTextsAreReadWithinTheNestingBound) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const auto dir = std::filesystem::temp_directory_path() / "herocity_profile_depth_test";
+    std::filesystem::create_directories(dir);
+    auto load = [&](const std::string& profile, const std::string& server, std::string* error) {
+        std::ofstream(dir / "server.json") << server;
+        std::ofstream(dir / "profile.json") << profile;
+        return Profile::LoadFile((dir / "profile.json").string(), error);
+    };
+    const std::string viaFile = R"({"remote_config": {"server_file": "server.json"}})";
+    std::string error;
+    // {"remote_config": {"server": {"k": ...}}} holds three levels around the text.
+    auto inline64 =
+        load(R"({"remote_config": {"server": {"k": )" + nested(61) + "}}}", "{}", &error);
+    ASSERT_TRUE(inline64) << error;
+    EXPECT_EQ(inline64->remoteConfig.server.at("k"), nested(61));
+    auto file64 = load(viaFile, R"({"k": )" + nested(63) + "}", &error);
+    ASSERT_TRUE(file64) << error;
+    EXPECT_EQ(file64->remoteConfig.server.at("k"), nested(63));
+    const std::pair<std::string, std::string> refused[] = {
+        {R"({"remote_config": {"server": {"k": )" + nested(62) + "}}}", "{}"},
+        {viaFile, R"({"k": )" + nested(64) + "}"},
+        {viaFile, R"({"k": )" + nested(50000) + "}"},
+    };
+    for (const auto& [profile, server] : refused) {
+        EXPECT_FALSE(load(profile, server, &error));
+        EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
+    }
+    EXPECT_FALSE(load(viaFile, R"({"k": -1e400})", &error));
+    EXPECT_NE(error.find("number overflow parsing '-1e400'"), std::string::npos) << error;
+    EXPECT_FALSE(load(R"({"ads": {"init_latency": 1e400}})", "{}", &error));
+    EXPECT_NE(error.find("number overflow parsing '1e400'"), std::string::npos) << error;
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Profile, TheShippedDefaultFileIsTheDefaultProfile) {

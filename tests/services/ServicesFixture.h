@@ -30,7 +30,7 @@ protected:
     std::unique_ptr<platform::Services> services;
     std::vector<std::string> fbStatus;
 
-    void Setup(NetConfigsSO& asset) override {
+    void ConfigureAsset(NetConfigsSO& asset) override {
         asset.SetupAdType = setupType;
         asset.adsConfigsAndroid = kShippedAds;
         asset.customConfigsAndroid = kShippedCustom;

@@ -267,8 +267,8 @@ TEST_F(AdsManagerTest, FormatGatesOfBannerMrecAndNative) {
 
 class ManualSetupTest : public FacadeTest {
 protected:
-    void Setup(NetConfigsSO& asset) override {
-        FacadeTest::Setup(asset);
+    void ConfigureAsset(NetConfigsSO& asset) override {
+        FacadeTest::ConfigureAsset(asset);
         asset.IsInitFAManually = true;
         asset.IsInitRWManually = true;
     }
@@ -328,7 +328,7 @@ TEST_F(AdsManagerTest, AnUnreadableConfigurationGivesTheEmptyRecord) {
 
 class DefaultSetupTest : public FacadeTest {
 protected:
-    void Setup(NetConfigsSO& asset) override {
+    void ConfigureAsset(NetConfigsSO& asset) override {
         asset.SetupAdType = InitNetType::Default;
         asset.adsConfigsAndroid = R"({"typeMediation": 0, "rewarded": {"isEnable": true}})";
         asset.adCoreConfigsAndroid = AdCoreConfigs("asset core", "", "", "", "");

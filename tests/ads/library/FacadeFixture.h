@@ -90,12 +90,14 @@ private:
 class FacadeTest : public EngineTest {
 protected:
     // The setup asset's switches for this test; the texts default to empty.
-    virtual void Setup(NetConfigsSO& asset) { asset.SetupAdType = InitNetType::RemoteConfigs; }
+    virtual void ConfigureAsset(NetConfigsSO& asset) {
+        asset.SetupAdType = InitNetType::RemoteConfigs;
+    }
 
     void SetUp() override {
         EngineTest::SetUp();
         Resources::RegisterAsset<NetConfigsSO>(NetConfigsSO::kPath,
-                                               [this](NetConfigsSO& a) { Setup(a); });
+                                               [this](NetConfigsSO& a) { ConfigureAsset(a); });
     }
 
     // The facade's object as the first scene builds it: inactive, then activated.

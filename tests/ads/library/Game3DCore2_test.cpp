@@ -139,7 +139,7 @@ namespace {
 
 class DefaultTextsTest : public FacadeTest {
 protected:
-    void Setup(NetConfigsSO& asset) override {
+    void ConfigureAsset(NetConfigsSO& asset) override {
         NetConfigsSO::ApplyDefaults(asset);
         asset.SetupAdType = InitNetType::Default;  // applied when the facade is created
     }

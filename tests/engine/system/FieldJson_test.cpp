@@ -75,15 +75,23 @@ TEST_F(FieldJsonTest, ReadsFieldsByExactNameAndKeepsDefaults) {
 }
 
 TEST_F(FieldJsonTest, InvalidTextGivesNoRecordAndAnErrorLine) {
-    const char* bad[] = {"",   "   ",      "{",    "{\"level\": }",          "[1, 2]",
-                         "42", "\"text\"", "null", "{\"level\": 1} trailing"};
-    for (const char* text : bad) {
+    const std::string tooDeep = "{\"items\": " + std::string(64, '[') + std::string(64, ']') + "}";
+    const std::string bad[] = {
+        "",     "   ",      "{",    "{\"level\": }",           "[1, 2]",
+        "42",   "\"text\"", "null", "{\"level\": 1} trailing", "{\"level\": 1e400}",
+        tooDeep};
+    for (const std::string& text : bad) {
         Debug::ClearCaptured();
         EXPECT_FALSE(FieldJson::FromJson<Config>(text).has_value()) << text;
         auto errors = Debug::CapturedText(LogType::Error);
         ASSERT_EQ(errors.size(), 1u) << text;
         EXPECT_NE(errors[0].find("Config"), std::string::npos) << errors[0];
     }
+    // Just under the nesting bound the record reads (the inner arrays are of the wrong kind).
+    Debug::ClearCaptured();
+    EXPECT_TRUE(FieldJson::FromJson<Config>("{\"items\": " + std::string(63, '[') +
+                                            std::string(63, ']') + "}"));
+    EXPECT_TRUE(Debug::CapturedText(LogType::Error).empty());
 }
 
 TEST_F(FieldJsonTest, WrongValueKindsKeepTheFieldAndWarn) {
@@ -100,10 +108,31 @@ TEST_F(FieldJsonTest, WrongValueKindsKeepTheFieldAndWarn) {
     EXPECT_EQ(static_cast<int>(c->mode), 2);
     EXPECT_TRUE(Debug::CapturedContains(LogType::Warning, "numbers[1]"));
     EXPECT_TRUE(Debug::CapturedText(LogType::Error).empty());
-    // Out of range for the field's type.
-    auto big = FieldJson::FromJson<Config>(R"({"level": 4294967296})");
-    ASSERT_TRUE(big.has_value());
-    EXPECT_EQ(big->level, 3);
+    // Out of range for the field's type: refused like a value of the wrong kind, the field
+    // keeps its value and a warning names it. A float's largest value itself still reads.
+    const std::pair<const char*, const char*> outOfRange[] = {
+        {R"({"level": 4294967296})", "level"},
+        {R"({"level": 2147483648.0})", "level"},
+        {R"({"bigNumber": 9223372036854775808.0})", "bigNumber"},
+        {R"({"ratio": 1e39})", "ratio"},
+        {R"({"ratio": -1e39})", "ratio"},
+        {R"({"offset": {"x": 3.5e38}})", "offset.x"},
+    };
+    for (const auto& [text, field] : outOfRange) {
+        Debug::ClearCaptured();
+        auto c = FieldJson::FromJson<Config>(text);
+        ASSERT_TRUE(c.has_value()) << text;
+        EXPECT_EQ(FieldJson::ToJson(*c), FieldJson::ToJson(Config{})) << text;
+        EXPECT_TRUE(Debug::CapturedContains(LogType::Warning, std::string("'") + field + "'"))
+            << text;
+    }
+    auto largest = FieldJson::FromJson<Config>(R"({"ratio": 3.4028235e38, "level": 2147483647.5})");
+    ASSERT_TRUE(largest.has_value());
+    EXPECT_EQ(largest->ratio, std::numeric_limits<float>::max());
+    EXPECT_EQ(largest->level, 2147483647);
+    // What is read writes back as the same number, never as null.
+    EXPECT_EQ(FieldJson::FromJson<Config>(FieldJson::ToJson(*largest))->ratio,
+              std::numeric_limits<float>::max());
 }
 
 TEST_F(FieldJsonTest, OverwriteKeepsAbsentFieldsAndLeavesRecordOnBadText) {

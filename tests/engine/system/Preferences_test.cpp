@@ -1,5 +1,7 @@
 #include "engine/system/Preferences.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -152,13 +154,105 @@ TEST_F(PreferencesTest, CorruptFileIsMovedAsideAndStoreStartsEmpty) {
     EXPECT_EQ(Names().size(), std::size(bad) + 1);
 }
 
-TEST_F(PreferencesTest, UnreadablePathIsMovedAside) {
-    fs::create_directories(path_);  // a folder where the file should be
+// A folder, a pipe or a link to a folder where the file should be is never moved, renamed or
+// replaced: the store starts from defaults and each save fails, naming the reason.
+TEST_F(PreferencesTest, AnythingButARegularFileIsLeftWhereItIs) {
+    fs::create_directories(dir_ / "folder" / "inside");
+    ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+    fs::create_directory_symlink(dir_ / "folder", dir_ / "link");
+    const std::pair<const char*, const char*> cases[] = {
+        {"folder", "is a folder, not a file"},
+        {"pipe", "is not a regular file"},
+        {"link", "is a folder, not a file"},
+    };
+    for (const auto& [name, reason] : cases) {
+        SCOPED_TRACE(name);
+        Debug::ClearCaptured();
+        const std::string path = (dir_ / name).string();
+        EXPECT_EQ(Preferences::FileProblem(path), reason);
+        Preferences::Configure(path);
+        ASSERT_EQ(Debug::CapturedText(LogType::Error).size(), 1u);
+        EXPECT_NE(Debug::CapturedText(LogType::Error)[0].find(reason), std::string::npos);
+        Preferences::SetInt("x", 1);
+        EXPECT_FALSE(Preferences::Save());
+        EXPECT_EQ(Preferences::FirstSaveFailure(), reason);
+        EXPECT_TRUE(Preferences::HasUnsavedChanges());
+    }
+    EXPECT_EQ(Names(), (std::vector<std::string>{"folder", "link", "pipe"}));
+    EXPECT_TRUE(fs::is_directory(dir_ / "folder" / "inside"));
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir_ / "pipe")));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link"));
+}
+
+// A link to a regular file is saved through: the link stays and its file gets the store.
+TEST_F(PreferencesTest, ALinkToARegularFileIsSavedThrough) {
+    Write((dir_ / "real.json").string(), R"({"ints": {"a": 1}})");
+    fs::create_symlink(dir_ / "real.json", path_);
     Preferences::Configure(path_);
-    EXPECT_TRUE(fs::is_directory(path_ + ".corrupt-1"));
-    EXPECT_EQ(Debug::CapturedText(LogType::Error).size(), 1u);
-    Preferences::SetInt("x", 1);
-    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(Preferences::GetInt("a"), 1);
+    Preferences::SetInt("a", 2);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_TRUE(fs::is_symlink(path_));
+    Preferences::Configure((dir_ / "real.json").string());
+    EXPECT_EQ(Preferences::GetInt("a"), 2);
+}
+
+// What a file named as the store would give, read without moving anything.
+TEST_F(PreferencesTest, FileProblemNamesWhyAFileCannotBeTheStore) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"ints": {"a": 1}, "floats": {"f": 3.4028235e38, "g": -3.4028235e38}, "strings": {}})",
+         ""},
+        {"{\"ints\": ", "invalid JSON: parse error at line 1, column 10: "},
+        {R"({"floats": {"f": 1e400}})", "invalid JSON: number overflow parsing '1e400'"},
+        {"[1]", "is not a preference store: not a JSON object"},
+        {R"({"ints": [1]})", "is not a preference store: \"ints\" is not an object"},
+        {R"({"ints": {"a": "x"}})",
+         "is not a preference store: the value of \"a\" in \"ints\" has the wrong type"},
+        {R"({"ints": {"a": 2147483648}})",
+         "is not a preference store: the value of \"a\" in \"ints\" has the wrong type"},
+        {R"({"floats": {"f": 1e39}})",
+         "is not a preference store: float \"f\" is not a number in a float's range"},
+        {R"({"floats": {"f": -3.5e38}})",
+         "is not a preference store: float \"f\" is not a number in a float's range"},
+        {R"({"strings": )" + std::string(64, '[') + std::string(64, ']') + "}",
+         "nested deeper than 64 levels"},
+    };
+    for (const auto& [text, problem] : cases) {
+        Write(path_, text);
+        const std::string got = Preferences::FileProblem(path_);
+        if (problem.empty() || problem.back() != ' ')
+            EXPECT_EQ(got, problem) << text;
+        else
+            EXPECT_EQ(got.rfind(problem, 0), 0u) << got;
+        EXPECT_EQ(Read(path_), text);  // only read
+    }
+    EXPECT_EQ(Preferences::FileProblem((dir_ / "absent.json").string()), "");
+    EXPECT_EQ(Names(), std::vector<std::string>{"prefs.json"});
+}
+
+// Temporary files of saves killed part-way are removed at the next start, but only regular files
+// of the store's own pattern whose process is gone.
+TEST_F(PreferencesTest, StartRemovesTemporariesOfSavesWhoseProcessIsGone) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);  // a process that is gone
+    const std::string dead = std::to_string(child);
+    const std::string self = std::to_string(::getpid());
+    for (const std::string& name : std::vector<std::string>{
+             "prefs.json.tmp-" + dead, "prefs.json.tmp-1", "prefs.json.tmp-" + self,
+             "prefs.json.tmp-" + dead + "x", "prefs.json.tmp-0" + dead, "other.json.tmp-" + dead})
+        Write((dir_ / name).string(), "{");
+    fs::create_directory(dir_ / ("kept.json.tmp-" + dead));
+    fs::create_symlink(dir_ / ("kept.json.tmp-" + dead), dir_ / ("prefs.json.tmp-9" + dead));
+    Preferences::Configure(path_);
+    EXPECT_TRUE(Debug::CapturedContains(LogType::Log, "prefs.json.tmp-" + dead + " left by"));
+    std::vector<std::string> expected = {"kept.json.tmp-" + dead,   "other.json.tmp-" + dead,
+                                         "prefs.json.tmp-0" + dead, "prefs.json.tmp-1",
+                                         "prefs.json.tmp-9" + dead, "prefs.json.tmp-" + dead + "x",
+                                         "prefs.json.tmp-" + self};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(), expected);
 }
 
 TEST_F(PreferencesTest, SaveReplacesTheFileAtomically) {
@@ -173,8 +267,10 @@ TEST_F(PreferencesTest, SaveReplacesTheFileAtomically) {
     EXPECT_TRUE(Preferences::HasUnsavedChanges());
     EXPECT_EQ(Read(path_), first);
     EXPECT_TRUE(Debug::CapturedContains(LogType::Error, "cannot save"));
+    EXPECT_EQ(Preferences::FirstSaveFailure(), "Is a directory");
     fs::remove(path_ + ".tmp-" + std::to_string(::getpid()));
     EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(Preferences::FirstSaveFailure(), "Is a directory");  // kept until Configure
     Preferences::Configure(path_);
     EXPECT_EQ(Preferences::GetInt("v"), 2);
     // No temporary file is left behind.
