@@ -7,6 +7,7 @@
 #include "content/audio/Sounds.h"
 #include "content/bus/BusContent.h"
 #include "content/city/CityContent.h"
+#include "content/combat/CombatContent.h"
 #include "content/effects/Effects.h"
 #include "content/flight/FlightContent.h"
 #include "content/hero/HeroTemplates.h"
@@ -29,8 +30,8 @@ void RegisterContent() {
     VQ_Library::NET::NetConfigsSO::RegisterAsset();
     effects::RegisterEffectTemplates();
     hero::RegisterHeroTemplates();
+    combat::RegisterCombatContent();
     city::RegisterCityContent();
-    hud::RegisterMissionTemplates();
     bus::RegisterBusTemplate();
     missions::RegisterMissionContent();
     hud::SetHudFrameOrder();

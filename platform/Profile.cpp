@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/system/BoundedFile.h"
 #include "engine/system/JsonText.h"
 #include "platform/ads/AdTypes.h"

@@ -1,6 +1,7 @@
 // The profile that drives every simulated SDK (fill, latency, failures, revenue, what the
 // viewer does, server texts, attribution, permissions), as C++ records and as a JSON file.
-// Depends on nlohmann/json and the SDK headers' enums.
+// Depends on the SDK headers' enums; declares nlohmann::json only (Profile.cpp reads and writes
+// it).
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/analytics/Analytics.h"
 #include "platform/attribution/Attribution.h"

@@ -1,4 +1,4 @@
-// SampleMission: a stand-in mission object for the dispatcher's templates. When it starts it
+// SampleMission: a stand-in mission object for the tests' dispatchers. When it starts it
 // opens the banner with its text and countdown and points the arrow at itself; Complete ends
 // it with success, and the dispatcher's "EndMission" (a time-up) destroys it. Depends on the
 // hub, the banner and the arrow.

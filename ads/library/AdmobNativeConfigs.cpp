@@ -7,7 +7,7 @@
 namespace VQ_Library::NET {
 
 namespace {
-Ref<AdmobNativeConfigs>& Registered() {
+Ref<AdmobNativeConfigs>& RegisteredConfigs() {
     static Ref<AdmobNativeConfigs> ins;
     return ins;
 }
@@ -27,11 +27,11 @@ AdmobNativeConfigs::Configs AdmobNativeConfigs::Configs::GetDefault() {
 }
 
 AdmobNativeConfigs* AdmobNativeConfigs::Ins() {
-    return Registered().get();
+    return RegisteredConfigs().get();
 }
 
 void AdmobNativeConfigs::Awake() {
-    if (!Registered()) Registered() = this;
+    if (!RegisteredConfigs()) RegisteredConfigs() = this;
 }
 
 void AdmobNativeConfigs::InitConfigs(const std::string& configSt) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "ads/library/AdmobNativeConfigs.h"
 #include "ads/library/ConfigText.h"
@@ -35,7 +36,7 @@ constexpr const char* kBreakPos = "vq_break_ads";
 constexpr const char* kInterstitialCount = "Interstitial count";
 constexpr const char* kRewardCount = "Reward count";
 
-Ref<AdsManager>& Registered() {
+Ref<AdsManager>& RegisteredManager() {
     static Ref<AdsManager> ins;
     return ins;
 }
@@ -73,7 +74,7 @@ void AddCount(const char* key, const char* property) {
 }  // namespace
 
 AdsManager* AdsManager::Ins() {
-    return Registered().get();
+    return RegisteredManager().get();
 }
 
 CallbackQueue& AdsManager::AdsThreadCallback() {
@@ -92,7 +93,7 @@ const StructAdsConfig& AdsManager::Config() {
 }
 
 void AdsManager::Awake() {
-    Ref<AdsManager>& ins = Registered();
+    Ref<AdsManager>& ins = RegisteredManager();
     if (ins && ins.get() != this) {
         // A duplicate: it goes, and the configuration of the first facade stays as it is.
         Debug::Log("[VQ AD] A second AdsManager was created; it destroys its own object.");

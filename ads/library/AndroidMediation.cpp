@@ -18,7 +18,7 @@ namespace VQ_Library::NET {
 using Events = AndroidMediationEvent::FullScreenNative;
 
 namespace {
-AndroidMediation*& Current() {
+AndroidMediation*& CurrentAndroid() {
     static AndroidMediation* current = nullptr;
     return current;
 }
@@ -27,17 +27,17 @@ AndroidMediation*& Current() {
 bool AndroidMediation::AutoHideBanner = false;
 
 AndroidMediation::AndroidMediation(const std::vector<FSNAInfo>& fsnaInfos) : groups(fsnaInfos) {
-    Current() = this;
+    CurrentAndroid() = this;
     for (const FSNAInfo& info : fsnaInfos) listFSNA.push_back(std::make_shared<FSNAControl>(info));
     NativeAdManager::InitializeSdk();
 }
 
 AndroidMediation::~AndroidMediation() {
-    if (Current() == this) Current() = nullptr;
+    if (CurrentAndroid() == this) CurrentAndroid() = nullptr;
 }
 
 AndroidMediation* AndroidMediation::Ins() {
-    return Current();
+    return CurrentAndroid();
 }
 
 void AndroidMediation::InitializeInterstitial(const std::string& groupName) {

@@ -1,5 +1,7 @@
 #include "content/addon/AddonTestScene.h"
 
+#include "content/common/Locomotion.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/camera/Camera.h"
@@ -71,41 +73,7 @@ void RegisterAddonContent() {
 
 std::shared_ptr<AnimatorController> MakeAddonCharacterController() {
     auto c = std::make_shared<AnimatorController>();
-    using T = AnimatorControllerParameterType;
-    for (const char* b :
-         {"IsGrounded", "IsCrouching", "IsSprinting", "IsStrafing", "IsSliding", "IsDead"})
-        c->AddParameter(b, T::Bool);
-    for (const char* f : {"GroundDistance", "VerticalVelocity", "InputHorizontal", "InputVertical",
-                          "InputMagnitude"})
-        c->AddParameter(f, T::Float);
-
-    AnimatorStateMachine* m = c->AddLayer("Base Layer")->stateMachine();
-    AnimatorState* free = m->AddState("Free Movement");
-    free->loop = true;
-    AnimatorState* jump = m->AddState("Jump");
-    jump->length = 0.4f;
-    AnimatorState* fall = m->AddState("Falling");
-    fall->SetTag("fall");
-    fall->loop = true;
-    AnimatorState* roll = m->AddState("Roll");
-    roll->length = 0.7f;
-    AnimatorState* crouch = m->AddState("Crouch");
-    crouch->loop = true;
-    AnimatorState* dead = m->AddState("Dead");
-    dead->length = 1.0f;
-
-    using M = AnimatorConditionMode;
-    free->AddTransition(fall)->AddCondition(M::IfNot, 0, "IsGrounded");
-    free->AddTransition(crouch)->AddCondition(M::If, 0, "IsCrouching");
-    crouch->AddTransition(free)->AddCondition(M::IfNot, 0, "IsCrouching");
-    auto* jumpEnd = jump->AddTransition(fall);
-    jumpEnd->hasExitTime = true;
-    jumpEnd->exitTime = 1.0f;
-    fall->AddTransition(free)->AddCondition(M::If, 0, "IsGrounded");
-    auto* rollEnd = roll->AddTransition(free);
-    rollEnd->hasExitTime = true;
-    rollEnd->exitTime = 1.0f;
-
+    AnimatorStateMachine* m = content::AddLocomotionLayer(*c).machine;
     AddStateBehaviourStates(*m);
     return c;
 }

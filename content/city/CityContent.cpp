@@ -135,6 +135,10 @@ void RegisterCityContent() {
     Resources::RegisterTemplate(kCitizenTemplate, BuildCitizen);
     if (!SoundManager3D::HasSound("Explosion"))
         SoundManager3D::RegisterSound("Explosion", AudioClip::Create("Explosion", 1.5f));
+    // The opening's jump off the rooftop and the landing on the bus.
+    for (const char* name : {"Jump", "Roll"})
+        if (!SoundManager3D::HasSound(name))
+            SoundManager3D::RegisterSound(name, AudioClip::Create(name, 0.6f));
 }
 
 void BuildCity(GameManager& hub) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/combat/CombatContent.h"
+#include "content/common/Locomotion.h"
 #include "content/flight/FlightContent.h"
 #include "content/hero/SpiderAbilities.h"
 #include "engine/anim/Animator.h"
@@ -18,7 +20,6 @@
 #include "hero/vDriveVehicle.h"
 #include "hero/vLandingRoll.h"
 #include "hero/vPlayerController.h"
-#include "packages/tpc/MeleeCombatInput.h"
 
 namespace content::hero {
 namespace {
@@ -55,7 +56,9 @@ void Takedown(GameObject& hero) {
     }
 }
 
-GameObject* BuildHero(const std::string& name) {
+using AddCombat = tpc::ThirdPersonInput* (*)(GameObject&, tpc::ThirdPersonController&);
+
+GameObject* BuildHero(const std::string& name, AddCombat addCombat) {
     GameObject* g = GameObject::Create(name);
     g->tag("Player");
     g->layer(kHeroLayer);
@@ -66,11 +69,12 @@ GameObject* BuildHero(const std::string& name) {
     auto* body = g->AddComponent<Rigidbody>();
     body->mass(50.0f);
     body->freezeRotation(true);
-    g->AddComponent<Animator>()->runtimeAnimatorController(MakeHeroAnimator());
+    std::shared_ptr<AnimatorController> animator = MakeHeroAnimator();
+    combat::AddCombatStates(*animator);
+    g->AddComponent<Animator>()->runtimeAnimatorController(animator);
     auto* cc = g->AddComponent<com::torvane::games::mvThirdPersonController>();
-    // Until the heroes' own combat inputs arrive: the package's melee input.
-    auto* input = g->AddComponent<tpc::MeleeCombatInput>();
-    input->cc = cc;
+    // The hero's input is its combat component.
+    tpc::ThirdPersonInput* input = addCombat(*g, *cc);
     auto* root = g->AddComponent<vPlayerController>();
     root->cc = cc;
     root->tpInput = input;
@@ -96,45 +100,23 @@ GameObject* BuildHero(const std::string& name) {
 std::shared_ptr<AnimatorController> MakeHeroAnimator() {
     auto c = std::make_shared<AnimatorController>();
     using T = AnimatorControllerParameterType;
-    for (const char* b : {"IsGrounded", "IsCrouching", "IsSprinting", "IsStrafing", "IsSliding",
-                          "IsDead", "IsBlocking"})
-        c->AddParameter(b, T::Bool);
-    for (const char* f : {"GroundDistance", "VerticalVelocity", "InputHorizontal", "InputVertical",
-                          "InputMagnitude"})
-        c->AddParameter(f, T::Float);
+    const LocomotionStates locomotion = AddLocomotionLayer(*c);
+    c->AddParameter("IsBlocking", T::Bool);
     c->AddParameter("AttackID", T::Int);
     c->AddParameter("WeakAttack", T::Trigger);
     c->AddParameter("StrongAttack", T::Trigger);
     c->AddParameter("OpenCarDoor", T::Trigger);
     c->AddParameter(vStopCarController::kEndTrigger, T::Trigger);
 
-    AnimatorStateMachine* m = c->AddLayer("Base Layer")->stateMachine();
-    AnimatorState* free = m->AddState("Free Movement");
-    free->loop = true;
-    AnimatorState* jump = m->AddState("Jump");
-    jump->length = 0.4f;
-    AnimatorState* fall = m->AddState("Falling");
-    fall->SetTag("fall");
-    fall->loop = true;
-    AnimatorState* roll = m->AddState("Roll");
-    roll->length = 0.7f;
-    AnimatorState* crouch = m->AddState("Crouch");
-    crouch->loop = true;
-    AnimatorState* dead = m->AddState("Dead");
-    dead->length = 1.0f;
+    AnimatorStateMachine* m = locomotion.machine;
+    AnimatorState* free = locomotion.free;
     AnimatorState* landing = m->AddState("LandingRoll");
     landing->length = 0.8f;
 
     using M = AnimatorConditionMode;
-    free->AddTransition(fall)->AddCondition(M::IfNot, 0, "IsGrounded");
-    free->AddTransition(crouch)->AddCondition(M::If, 0, "IsCrouching");
-    crouch->AddTransition(free)->AddCondition(M::IfNot, 0, "IsCrouching");
-    for (AnimatorState* timed : {jump, roll, landing}) {
-        auto* end = timed->AddTransition(timed == jump ? fall : free);
-        end->hasExitTime = true;
-        end->exitTime = 1.0f;
-    }
-    fall->AddTransition(free)->AddCondition(M::If, 0, "IsGrounded");
+    auto* landingEnd = landing->AddTransition(free);
+    landingEnd->hasExitTime = true;
+    landingEnd->exitTime = 1.0f;
 
     // The car entry: the walk to the door, then the door opens, the hero gets in and the door
     // closes; the hero stays seated.
@@ -170,13 +152,13 @@ std::shared_ptr<AnimatorController> MakeHeroAnimator() {
 
 void RegisterHeroTemplates() {
     Resources::RegisterTemplate(kSpiderHero, [] {
-        GameObject* hero = BuildHero("spiderHero");
+        GameObject* hero = BuildHero("spiderHero", combat::AddSpiderCombat);
         AddSpiderAbilities(*hero);
         Takedown(*hero);
         return hero;
     });
     Resources::RegisterTemplate(kIronHero, [] {
-        GameObject* hero = BuildHero("ironHero");
+        GameObject* hero = BuildHero("ironHero", combat::AddIronCombat);
         flight::AddIronFlight(*hero, 1 << flight::kObstacleLayer);
         Takedown(*hero);
         return hero;

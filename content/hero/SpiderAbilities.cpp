@@ -72,10 +72,13 @@ void AddRopeStates(AnimatorController& controller) {
 
 void AddSpiderAbilities(GameObject& hero) {
     auto* animator = hero.GetComponent<Animator>();
-    animator->SetBoneTransform(HumanBone::RightHand,
-                               Child("RightHand", hero, {0.35f, 1.3f, 0.1f})->transform());
-    animator->SetBoneTransform(HumanBone::LeftHand,
-                               Child("LeftHand", hero, {-0.35f, 1.3f, 0.1f})->transform());
+    // The hands, unless the combat parts gave the hero his hands already.
+    if (!animator->GetBoneTransform(HumanBone::RightHand))
+        animator->SetBoneTransform(HumanBone::RightHand,
+                                   Child("RightHand", hero, {0.35f, 1.3f, 0.1f})->transform());
+    if (!animator->GetBoneTransform(HumanBone::LeftHand))
+        animator->SetBoneTransform(HumanBone::LeftHand,
+                                   Child("LeftHand", hero, {-0.35f, 1.3f, 0.1f})->transform());
     // The animator takes a controller's parameters and states when it is given one.
     std::shared_ptr<AnimatorController> controller = animator->runtimeAnimatorController();
     AddRopeStates(*controller);

@@ -30,7 +30,6 @@
 #include "world/GameOver.h"
 #include "world/MissionComplete.h"
 #include "world/MissionPanel.h"
-#include "world/SampleMission.h"
 #include "world/UILevelUp.h"
 #include "world/UINewHero.h"
 
@@ -268,25 +267,6 @@ void BuildGameOver(GameManager& hub, Transform* canvas) {
 }
 
 }  // namespace
-
-void RegisterMissionTemplates() {
-    struct Sample {
-        const char* path;
-        const char* text;
-        float seconds;
-    };
-    for (const Sample& s : {Sample{kMissionTemplates[0], "Patrol the streets", 120.0f},
-                            Sample{kMissionTemplates[1], "Check the rooftops", 90.0f}}) {
-        const std::string name = std::string(s.path).substr(std::string("Missions/").size());
-        Resources::RegisterTemplate(s.path, [name, s] {
-            GameObject* root = GameObject::Create(name);
-            auto* mission = root->AddComponent<SampleMission>();
-            mission->text = s.text;
-            mission->seconds = s.seconds;
-            return root;
-        });
-    }
-}
 
 void BuildMissionScreens(GameManager& hub) {
     BuildDispatcher(hub);

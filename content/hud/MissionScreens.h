@@ -1,5 +1,5 @@
-// The gameplay scene's missions and screens: the dispatcher "GameMission" with the stand-in
-// mission templates, the navigation arrow "Arrow", and on the canvas "MissionHUD" the banner,
+// The gameplay scene's missions and screens: the dispatcher "GameMission" with the mission
+// templates, the navigation arrow "Arrow", and on the canvas "MissionHUD" the banner,
 // the two result panels, the unlock button, the level-up and unlock popups and the death
 // screen, every button bound to its screen and every rewarded button switched by the video's
 // readiness. Depends on world/, the ads presentation and the engine's UI.
@@ -18,15 +18,11 @@ constexpr const char* kUnlockButton = "MissionHUD/BtUnlockHero";
 constexpr const char* kLevelUp = "MissionHUD/LevelUp";
 constexpr const char* kNewHero = "MissionHUD/NewHero";
 constexpr const char* kGameOver = "MissionHUD/GameOver";
-// The dispatcher's templates: the stand-ins until every mission family has its own, then the
-// fire rescue, the police call-out, the bomb mission (content/missions) and the crime bus
-// (content/bus).
-constexpr const char* kMissionTemplates[] = {"Missions/Patrol",     "Missions/Rooftops",
-                                             "Missions/FireRescue", "Missions/Police",
-                                             "Missions/Bomb",       "CrimeBus"};
+// The dispatcher's templates: the fire rescue, the police call-out, the bomb mission, the pizza
+// delivery (content/missions) and the crime bus (content/bus).
+constexpr const char* kMissionTemplates[] = {"Missions/FireRescue", "Missions/Police",
+                                             "Missions/Bomb", "Missions/Pizza", "CrimeBus"};
 
-// Registers the mission templates.
-void RegisterMissionTemplates();
 // Builds the missions and screens in the active scene and sets the hub's references.
 void BuildMissionScreens(GameManager& hub);
 

@@ -1,17 +1,24 @@
 #include "content/missions/MissionTemplates.h"
 
 #include "content/city/CityContent.h"
+#include "content/scenes/Scenes.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/camera/Camera.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Resources.h"
+#include "engine/runtime/SceneManager.h"
 #include "packages/camera/LockOnTarget.h"
 #include "packages/sound3d/SoundManager3D.h"
 #include "packages/tpc/HealthController.h"
+#include "world/GameMisison.h"
 #include "world/missions/FireQuest.h"
 #include "world/missions/MissionBomb.h"
+#include "world/missions/PizzaQuest.h"
 
 namespace content::missions {
 namespace {
@@ -122,9 +129,86 @@ GameObject* BuildBomb() {
     return root;
 }
 
+// "Idle" until served, then "carry".
+std::shared_ptr<AnimatorController> CustomerAnimator() {
+    auto c = std::make_shared<AnimatorController>();
+    AnimatorStateMachine* m = c->AddLayer("Base Layer")->stateMachine();
+    m->AddState("Idle")->loop = true;
+    m->AddState(CitizenPizza::kServedState)->loop = true;
+    return c;
+}
+
+// A hidden customer: a trigger the hero's size, the animator, the marker above the head.
+Transform* Customer(Transform* parent, const char* name, const Vector3& at,
+                    const std::shared_ptr<AnimatorController>& animator) {
+    GameObject* g = Child(name, parent, at);
+    auto* capsule = g->AddComponent<CapsuleCollider>();
+    capsule->radius(0.6f);
+    capsule->height(2.0f);
+    capsule->center({0, 1, 0});
+    capsule->isTrigger(true);
+    g->AddComponent<Animator>()->runtimeAnimatorController(animator);
+    g->AddComponent<CitizenPizza>()->indicator = Child("Indicator", g->transform(), {0, 2.6f, 0});
+    return g->transform();
+}
+
+GameObject* BuildPizza() {
+    GameObject* root = GameObject::Create("Pizza");
+    auto* quest = root->AddComponent<PizzaQuest>();
+    // The pickup, where it stands without a location within reach.
+    GameObject* pickup = Child("PizzaPoint", root->transform(), {30, 0, 30});
+    Trigger(pickup, {3, 3, 3}, {0, 1.5f, 0});
+    pickup->AddComponent<PizzaPoint>()->controller = quest;
+    Child("Bag", pickup->transform(), {0, 1, 0});
+    quest->pizzaPoint = pickup;
+    GameObject* camera = Child("PizzaCamera", root->transform(), {30, 8, 18}, false);
+    camera->AddComponent<Camera>();
+    camera->transform()->LookAt(Vector3{30, 1, 30});
+    quest->pizzaCamera = camera;
+    quest->targetable = Child("Target", root->transform())->AddComponent<LockOnTarget>();
+    quest->targetable->offset = {0, 1.5f, 0};
+    const Vector3 locations[] = {{40, 0, -60}, {-90, 0, 120}, {220, 0, 40}};
+    int i = 0;
+    for (const Vector3& at : locations)
+        quest->pizzaPointLocations.emplace_back(
+            Child(("PizzaLocation" + std::to_string(i++)).c_str(), root->transform(), at)
+                ->transform());
+    // More spots than customers, all within reach of the start and of each other.
+    const Vector3 spots[] = {{60, 0, 20},    {-40, 0, 80}, {120, 0, -90},
+                             {-150, 0, -30}, {10, 0, 200}, {250, 0, 150}};
+    i = 0;
+    for (const Vector3& at : spots)
+        quest->listCustomerPoints.emplace_back(
+            Child(("CustomerPoint" + std::to_string(i++)).c_str(), root->transform(), at)
+                ->transform());
+    const auto animator = CustomerAnimator();
+    for (int k = 0; k < 3; ++k)
+        quest->listCustomer.emplace_back(Customer(root->transform(),
+                                                  ("Customer" + std::to_string(k)).c_str(),
+                                                  {-20.0f + 4.0f * k, 0, 40}, animator));
+    return root;
+}
+
+// The gameplay scene whose dispatcher picks among `paths` only.
+void BuildFamilyScene(std::initializer_list<const char*> paths) {
+    scenes::BuildNightScene();
+    // The scene's objects wake once it is built: the dispatcher is found, not taken from its
+    // instance.
+    auto* dispatcher = Object::FindObjectOfType<GameMisison>();
+    if (!dispatcher) return;
+    dispatcher->missionPrefab.clear();
+    for (const char* path : paths)
+        dispatcher->missionPrefab.emplace_back(Resources::LoadTemplate(path));
+    dispatcher->tmpPrefabs = dispatcher->missionPrefab;
+}
+
 }  // namespace
 
 void RegisterMissionContent() {
+    SceneManager::RegisterScene(kFireTestScene, [] { BuildFamilyScene({kFireRescue, kPolice}); });
+    SceneManager::RegisterScene(kBombTestScene, [] { BuildFamilyScene({kBomb}); });
+    SceneManager::RegisterScene(kPizzaTestScene, [] { BuildFamilyScene({kPizza}); });
+    Resources::RegisterTemplate(kPizza, BuildPizza);
     Resources::RegisterTemplate(kFireRescue, BuildFireRescue);
     Resources::RegisterTemplate(kPolice, BuildPolice);
     Resources::RegisterTemplate(kBomb, BuildBomb);

@@ -1,15 +1,16 @@
 // The gameplay scene "scene_night": the ground, a car, rooftops with hook points and their
 // hook zones, a climbable wall, a moving platform with a hook point, a training dummy and the
 // bus route under "World", the main camera, the key table, the hub with its references, the
-// first hero, the HUD, the missions and screens, the effect pool "Citizen" the hero, the hub
-// and the city spawn their effects from, the scene's LoadingScene, the native-ad canvas and
-// camera with the native slots and the natives after an interstitial, the break
-// interstitial's warning and the reward popups.
+// first hero with the hidden pizza bag, the hidden mission camera, the HUD, the missions and
+// screens, the effect pool "Citizen" the hero, the hub and the city spawn their effects from,
+// the scene's LoadingScene, the native-ad canvas and camera with the native slots and the
+// natives after an interstitial, the break interstitial's warning and the reward popups.
 #include "content/ads/GameplayAds.h"
 #include "content/ads/NativePanels.h"
 #include "content/ads/RewardPopups.h"
 #include "content/bus/BusContent.h"
 #include "content/city/CityContent.h"
+#include "content/combat/CombatContent.h"
 #include "content/effects/Effects.h"
 #include "content/hero/HeroTemplates.h"
 #include "content/hero/SpiderAbilities.h"
@@ -142,6 +143,16 @@ void BuildNightScene() {
                                            Vector3{0, 0, 0}, Quaternion::identity);
     hub->player = hero->GetComponent<vPlayerController>();
     camera->GetComponent<tpc::ThirdPersonCamera>()->SetMainTarget(hero->transform());
+    // The pizza bag on the hero's back during a delivery, and the camera a mission call shows.
+    Transform* back = hub->player->pevis ? hub->player->pevis.get() : hero->transform();
+    GameObject* pizzaBox = Child("PizzaBox", back);
+    pizzaBox->transform()->localPosition({0, 0.3f, -0.35f});
+    pizzaBox->SetActive(false);
+    hub->pizzaBox = pizzaBox;
+    GameObject* missionCamera = GameObject::Create("MissionCamera");
+    missionCamera->AddComponent<Camera>();
+    missionCamera->SetActive(false);
+    hub->missionCamera = missionCamera;
 
     hub->trafficTarget = GameObject::Create("TrafficTarget")->transform();
     GameObject::Create("Traffic")->AddComponent<TrafficSystem>()->SetTarget(hub->trafficTarget);
@@ -150,7 +161,8 @@ void BuildNightScene() {
         ->AddComponent<MinimapCamera>()
         ->SetTarget(hub->minimapCamera);
 
-    effects::BuildCitizenPool();
+    combat::AddMissileItem(*effects::BuildCitizenPool());
+    combat::RegisterCombatSounds();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     hud::BuildHud(*hub, *keys);
     city::BuildCity(*hub);

@@ -5,7 +5,7 @@
 
 namespace {
 
-Ref<DDOL>& Stored() {
+Ref<DDOL>& StoredDdol() {
     static Ref<DDOL> instance;
     return instance;
 }
@@ -14,20 +14,20 @@ Ref<DDOL>& Stored() {
 
 DDOL* DDOL::Instance() {
     Setup();
-    return Stored().get();
+    return StoredDdol().get();
 }
 
 void DDOL::Setup() {
-    if (Stored()) return;
+    if (StoredDdol()) return;
     GameObject* object = GameObject::Create("DDOL");
     DDOL* root = object->AddComponent<DDOL>();
-    Stored() = root;
+    StoredDdol() = root;
     Object::KeepAcrossScenes(object);
 }
 
 void DDOL::Awake() {
-    if (Stored()) return;
-    Stored() = this;
+    if (StoredDdol()) return;
+    StoredDdol() = this;
     Object::KeepAcrossScenes(gameObject());
 }
 

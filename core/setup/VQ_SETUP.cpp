@@ -7,7 +7,7 @@
 
 namespace {
 
-Ref<VQ_SETUP>& Stored() {
+Ref<VQ_SETUP>& StoredSetup() {
     static Ref<VQ_SETUP> instance;
     return instance;
 }
@@ -35,11 +35,11 @@ const char* EOAActionName(EOAAction action) {
 }
 
 VQ_SETUP* VQ_SETUP::Ins() {
-    return Stored().get();
+    return StoredSetup().get();
 }
 
 void VQ_SETUP::Ins(VQ_SETUP* value) {
-    Stored() = value;
+    StoredSetup() = value;
 }
 
 void VQ_SETUP::Awake() {

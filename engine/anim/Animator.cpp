@@ -424,9 +424,14 @@ void Animator::RunMoveAndIK() {
             });
         }
     }
-    std::vector<Ref<ScriptComponent>> components;
-    for (ScriptComponent* c : gameObject()->GetComponents<ScriptComponent>())
-        components.emplace_back(c);
+    // The scripts as they stand now, in a list kept between frames (a nested run, from what a
+    // script sets off, takes a list of its own).
+    std::vector<Ref<ScriptComponent>> components = std::move(moveScripts_);
+    components.clear();
+    GameObject* g = gameObject();
+    for (int i = 0; i < g->componentCount(); ++i)
+        if (auto* c = GameObject::As<ScriptComponent>(g->GetComponentAt(i)))
+            components.emplace_back(c);
     for (const auto& c : components) {
         if (!c || !c->isActiveAndEnabled()) continue;
         int& probe = engine::detail::AnimatorMoveProbe::defaultCalls;
@@ -436,6 +441,8 @@ void Animator::RunMoveAndIK() {
         if (probe == 0) takenOver = true;
         probe = saved;
     }
+    components.clear();
+    moveScripts_ = std::move(components);
     if (!takenOver && applyRootMotion_) ApplyBuiltinRootMotion();
 
     for (int li = 0; li < playback_.layerCount(); ++li) {

@@ -252,6 +252,7 @@ private:
     bool controllerPending_ = false;
     engine::detail::AnimatorPlayback playback_;
     std::vector<Behaviours> behaviours_;
+    std::vector<Ref<ScriptComponent>> moveScripts_;  // RunMoveAndIK's list, kept for its memory
     float speed_ = 1;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
     bool applyRootMotion_ = false;

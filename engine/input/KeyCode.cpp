@@ -1,5 +1,6 @@
 #include "engine/input/KeyCode.h"
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/system/TextCase.h"
@@ -63,15 +64,33 @@ const std::vector<KeyName>& Table() {
     return table;
 }
 
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = engine::text::LowerAscii(c);
+    return out;
+}
+
+// Both names of every key in lower case; of names that collide, the earlier in the table wins,
+// as a scan of the table in order finds it.
+const std::unordered_map<std::string, KeyCode>& ByName() {
+    static const std::unordered_map<std::string, KeyCode> map = [] {
+        std::unordered_map<std::string, KeyCode> m;
+        for (const auto& k : Table()) {
+            m.try_emplace(Lower(k.name), k.key);
+            m.try_emplace(Lower(k.setting), k.key);
+        }
+        return m;
+    }();
+    return map;
+}
+
 }  // namespace
 
 std::optional<KeyCode> KeyCodes::FromName(std::string_view name) {
-    for (const auto& k : Table()) {
-        if (engine::text::EqualsIgnoreCase(k.name, name) ||
-            engine::text::EqualsIgnoreCase(k.setting, name))
-            return k.key;
-    }
-    return std::nullopt;
+    const auto& map = ByName();
+    auto it = map.find(Lower(name));
+    if (it == map.end()) return std::nullopt;
+    return it->second;
 }
 
 std::string KeyCodes::Name(KeyCode key) {

@@ -3,16 +3,11 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
+#include "engine/math/GlmConvert.h"
+
+using namespace glm_convert;
+
 namespace {
-glm::quat G(const Quaternion& q) {
-    return glm::quat(q.w, q.x, q.y, q.z);
-}
-Quaternion Q(const glm::quat& q) {
-    return {q.x, q.y, q.z, q.w};
-}
-glm::vec3 G(const Vector3& v) {
-    return {v.x, v.y, v.z};
-}
 
 // The quaternion formulas are handedness-neutral: read in the engine's left-handed space, a
 // positive angle turns clockwise when looking along the axis (Y turns forward towards right).

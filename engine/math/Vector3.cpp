@@ -3,15 +3,12 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/math/GlmConvert.h"
 #include "engine/math/Quaternion.h"
 
+using namespace glm_convert;
+
 namespace {
-glm::vec3 G(const Vector3& v) {
-    return {v.x, v.y, v.z};
-}
-Vector3 V(const glm::vec3& v) {
-    return {v.x, v.y, v.z};
-}
 
 // Any unit vector perpendicular to v (v non-zero).
 Vector3 AnyPerpendicular(const Vector3& v) {

@@ -74,6 +74,8 @@ void NavGrid::Build() {
     dirty_ = false;
     nodes_.clear();
     cells_.clear();
+    minIx_ = minIz_ = 0;
+    maxIx_ = maxIz_ = -1;
     if (!(settings.cellSize >= kMinCellSize) || !std::isfinite(settings.cellSize)) {
         Debug::LogError("Navigation cell size {} is too small; using {}.", settings.cellSize,
                         kMinCellSize);
@@ -105,6 +107,14 @@ void NavGrid::Build() {
                     continue;  // overlapping areas
                 if (Blocked(CellCenter(ix), a.center.y, CellCenter(iz))) continue;
                 cells_[Key(ix, iz)].push_back(static_cast<int>(nodes_.size()));
+                if (nodes_.empty()) {
+                    minIx_ = maxIx_ = ix;
+                    minIz_ = maxIz_ = iz;
+                }
+                minIx_ = std::min(minIx_, ix);
+                maxIx_ = std::max(maxIx_, ix);
+                minIz_ = std::min(minIz_, iz);
+                maxIz_ = std::max(maxIz_, iz);
                 nodes_.push_back({ix, iz, a.center.y, a.area});
             }
         }
@@ -128,6 +138,15 @@ int NavGrid::NodeAt(int ix, int iz, float y, int areaMask) const {
     return best;
 }
 
+namespace {
+// Squared distance from p to the top of node cell (ix, iz) at height y, and that nearest point.
+float CellDistance2(const Vector3& p, int ix, int iz, float y, float c, Vector3& q) {
+    float x0 = ix * c, z0 = iz * c;
+    q = {std::clamp(p.x, x0, x0 + c), y, std::clamp(p.z, z0, z0 + c)};
+    return (p - q).sqrMagnitude();
+}
+}  // namespace
+
 int NavGrid::NearestNode(const Vector3& p, float maxDistance, int areaMask, Vector3* point) const {
     if (nodes_.empty() || !(maxDistance >= 0.0f)) return -1;
     const float c = settings.cellSize;
@@ -136,9 +155,8 @@ int NavGrid::NearestNode(const Vector3& p, float maxDistance, int areaMask, Vect
     auto consider = [&](int i) {
         const Node& n = nodes_[i];
         if (!((areaMask >> n.area) & 1)) return;
-        float x0 = n.ix * c, z0 = n.iz * c;
-        Vector3 q{std::clamp(p.x, x0, x0 + c), n.y, std::clamp(p.z, z0, z0 + c)};
-        float d2 = (p - q).sqrMagnitude();
+        Vector3 q;
+        float d2 = CellDistance2(p, n.ix, n.iz, n.y, c, q);
         if (d2 < bestD2) {
             bestD2 = d2;
             best = i;
@@ -147,6 +165,10 @@ int NavGrid::NearestNode(const Vector3& p, float maxDistance, int areaMask, Vect
     };
     double span = std::ceil(static_cast<double>(maxDistance) / c) * 2.0 + 1.0;
     if (!std::isfinite(maxDistance) || span * span > static_cast<double>(nodes_.size())) {
+        if (std::isinf(maxDistance) && std::isfinite(p.x) && std::isfinite(p.z)) {
+            int found = NearestNodeByRings(p, areaMask, point);
+            if (found >= 0) return found;
+        }
         for (int i = 0; i < static_cast<int>(nodes_.size()); ++i) consider(i);
     } else {
         int cx0 = Cell(p.x - maxDistance), cx1 = Cell(p.x + maxDistance);
@@ -160,6 +182,59 @@ int NavGrid::NearestNode(const Vector3& p, float maxDistance, int areaMask, Vect
         }
     }
     if (best < 0 || bestD2 > maxDistance * maxDistance) return -1;
+    return best;
+}
+
+int NavGrid::NearestNodeByRings(const Vector3& p, int areaMask, Vector3* point) const {
+    // The same node a scan of every node in index order picks: the least distance, and of equal
+    // distances the lowest index.
+    const float c = settings.cellSize;
+    const int64_t px = Cell(p.x), pz = Cell(p.z);
+    const int64_t r0 = std::max<int64_t>({0, minIx_ - px, px - maxIx_, minIz_ - pz, pz - maxIz_});
+    const int64_t rLast = std::max({px - minIx_, maxIx_ - px, pz - minIz_, maxIz_ - pz});
+    int best = -1;
+    float bestD2 = std::numeric_limits<float>::infinity();
+    Vector3 bestPoint;
+    int64_t budget = static_cast<int64_t>(nodes_.size());
+    auto visit = [&](int64_t ix, int64_t iz) {
+        --budget;
+        auto it = cells_.find(Key(static_cast<int>(ix), static_cast<int>(iz)));
+        if (it == cells_.end()) return;
+        for (int i : it->second) {
+            const Node& n = nodes_[i];
+            if (!((areaMask >> n.area) & 1)) continue;
+            Vector3 q;
+            float d2 = CellDistance2(p, n.ix, n.iz, n.y, c, q);
+            if (d2 < bestD2 || (d2 == bestD2 && i < best)) {
+                bestD2 = d2;
+                best = i;
+                bestPoint = q;
+            }
+        }
+    };
+    for (int64_t r = r0; r <= rLast; ++r) {
+        // Every cell of ring r lies at least (r - 1) cells from p across; one cell less keeps
+        // rounding on the safe side.
+        if (best >= 0 && r >= 2) {
+            float gap = static_cast<float>(r - 2) * c;
+            if (gap * gap > bestD2) break;
+        }
+        const int64_t x0 = std::max<int64_t>(px - r, minIx_),
+                      x1 = std::min<int64_t>(px + r, maxIx_);
+        const int64_t z0 = std::max<int64_t>(pz - r + 1, minIz_);
+        const int64_t z1 = std::min<int64_t>(pz + r - 1, maxIz_);
+        for (int64_t iz : {pz - r, pz + r}) {
+            if (iz < minIz_ || iz > maxIz_) continue;
+            for (int64_t ix = x0; ix <= x1; ++ix) visit(ix, iz);
+            if (r == 0) break;
+        }
+        for (int64_t ix : {px - r, px + r}) {
+            if (r == 0 || ix < minIx_ || ix > maxIx_) continue;
+            for (int64_t iz = z0; iz <= z1; ++iz) visit(ix, iz);
+        }
+        if (budget < 0) return -1;
+    }
+    if (best >= 0 && point) *point = bestPoint;
     return best;
 }
 
@@ -204,12 +279,29 @@ bool NavGrid::FindPath(const Vector3& start, const Vector3& end, int areaMask,
     };
     const Vector3 goal = centre(e);
     size_t n = nodes_.size();
-    std::vector<float> g(n, std::numeric_limits<float>::infinity());
-    std::vector<int> parent(n, -1);
-    std::vector<char> closed(n, 0);
+    if (g_.size() != n) {
+        g_.assign(n, 0.0f);
+        parent_.assign(n, -1);
+        seen_.assign(n, 0);
+        closed_.assign(n, 0);
+        search_ = 0;
+    }
+    if (++search_ == 0) {  // the stamps wrapped: forget them all
+        std::fill(seen_.begin(), seen_.end(), 0);
+        std::fill(closed_.begin(), closed_.end(), 0);
+        search_ = 1;
+    }
+    const uint32_t stamp = search_;
+    auto g = [&](int i) {
+        return seen_[i] == stamp ? g_[i] : std::numeric_limits<float>::infinity();
+    };
+    auto parent = [&](int i) { return seen_[i] == stamp ? parent_[i] : -1; };
+    auto closed = [&](int i) { return closed_[i] == stamp; };
     using Item = std::pair<float, int>;
     std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
-    g[s] = 0.0f;
+    seen_[s] = stamp;
+    g_[s] = 0.0f;
+    parent_[s] = -1;
     open.push({Vector3::Distance(centre(s), goal), s});
     int best = s;
     float bestH = Vector3::Distance(centre(s), goal);
@@ -218,8 +310,8 @@ bool NavGrid::FindPath(const Vector3& start, const Vector3& end, int areaMask,
     while (!open.empty()) {
         int i = open.top().second;
         open.pop();
-        if (closed[i]) continue;
-        closed[i] = 1;
+        if (closed(i)) continue;
+        closed_[i] = stamp;
         float h = Vector3::Distance(centre(i), goal);
         if (h < bestH || (h == bestH && i < best)) {
             bestH = h;
@@ -229,21 +321,22 @@ bool NavGrid::FindPath(const Vector3& start, const Vector3& end, int areaMask,
         const Node& node = nodes_[i];
         for (int k = 0; k < 8; ++k) {
             int j = NodeAt(node.ix + kDx[k], node.iz + kDz[k], node.y, areaMask);
-            if (j < 0 || closed[j]) continue;
+            if (j < 0 || closed(j)) continue;
             // No cutting corners: a diagonal needs both cells beside it.
             if (k >= 4 && (NodeAt(node.ix + kDx[k], node.iz, node.y, areaMask) < 0 ||
                            NodeAt(node.ix, node.iz + kDz[k], node.y, areaMask) < 0)) {
                 continue;
             }
-            float cost = g[i] + Vector3::Distance(centre(i), centre(j));
-            if (cost < g[j]) {
-                g[j] = cost;
-                parent[j] = i;
+            float cost = g(i) + Vector3::Distance(centre(i), centre(j));
+            if (cost < g(j)) {
+                seen_[j] = stamp;
+                g_[j] = cost;
+                parent_[j] = i;
                 open.push({cost + Vector3::Distance(centre(j), goal), j});
             }
         }
     }
-    int last = closed[e] ? e : best;
+    int last = closed(e) ? e : best;
     if (last != e) {
         // Unreachable: as near as the reachable cells come.
         const Node& b = nodes_[last];
@@ -251,7 +344,7 @@ bool NavGrid::FindPath(const Vector3& start, const Vector3& end, int areaMask,
                     std::clamp(end.z, b.iz * c, b.iz * c + c)};
     }
     std::vector<Vector3> points;
-    for (int i = last; i >= 0; i = parent[i]) points.push_back(centre(i));
+    for (int i = last; i >= 0; i = parent(i)) points.push_back(centre(i));
     points.back() = startPoint;  // the start cell's centre gives way to the start itself
     std::reverse(points.begin(), points.end());
     if (points.size() == 1) {

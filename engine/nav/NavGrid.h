@@ -64,6 +64,10 @@ private:
     // The node of cell (ix, iz) within stepHeight of y on the mask, or -1.
     int NodeAt(int ix, int iz, float y, int areaMask) const;
     int NearestNode(const Vector3& p, float maxDistance, int areaMask, Vector3* point) const;
+    // NearestNode without a distance limit: rings of cells outward from p's cell, stopping once
+    // a ring lies farther than the best node found; -1 when the rings would visit more cells
+    // than a scan of every node would.
+    int NearestNodeByRings(const Vector3& p, int areaMask, Vector3* point) const;
     bool Walkable(const Vector3& a, const Vector3& b, int areaMask) const;
 
     std::vector<Area> areas_;
@@ -71,6 +75,15 @@ private:
     bool dirty_ = true;
     std::vector<Node> nodes_;
     std::unordered_map<int64_t, std::vector<int>> cells_;
+    int minIx_ = 0, maxIx_ = -1, minIz_ = 0, maxIz_ = -1;  // the cells' bounds
+
+    // The search state of FindPath, kept between searches; an entry counts only where its
+    // stamp is the current search's.
+    std::vector<float> g_;
+    std::vector<int> parent_;
+    std::vector<uint32_t> seen_;    // stamp of the search that set g_ and parent_
+    std::vector<uint32_t> closed_;  // stamp of the search that closed the node
+    uint32_t search_ = 0;
 };
 
 }  // namespace engine::detail

@@ -49,6 +49,24 @@ GameObject* GameObject::Find(std::string_view name) {
     return found;
 }
 
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> found;
+    engine::detail::ForEachObject(false, [&](GameObject& g) {
+        if (g.tag_ == tag) found.push_back(&g);
+        return true;
+    });
+    return found;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    GameObject* found = nullptr;
+    engine::detail::ForEachObject(false, [&](GameObject& g) {
+        if (g.tag_ == tag) found = &g;
+        return found == nullptr;
+    });
+    return found;
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* g = this; g; g = g->parent_)
         if (!g->activeSelf_) return false;

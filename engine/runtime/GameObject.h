@@ -29,6 +29,10 @@ public:
     static GameObject* Create(std::string name = "New Game Object");
     // The first active object with that name (or '/'-separated path from a root), or none.
     static GameObject* Find(std::string_view name);
+    // Every active object carrying the tag, in scene order (the persistent scene last, each
+    // tree depth first), and the first of them (none when no active object carries it).
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    static GameObject* FindWithTag(std::string_view tag);
     ~GameObject() override;
 
     Transform* transform() const { return transform_; }

@@ -6,6 +6,8 @@
 #include <map>
 #include <mutex>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/system/ProcessReset.h"
 #include "engine/system/Trace.h"
 

@@ -1,6 +1,7 @@
 // The engine log: Debug::Log/LogWarning/LogError (fmt formatting), a global on/off switch and
 // sinks for the console (stderr), a file, an in-memory capture and listeners. Thread-safe.
-// Depends on fmt; also copies lines into the trace when the trace asks for them.
+// Depends on fmt (fmt::join and the like need <fmt/format.h> besides); also copies lines into
+// the trace when the trace asks for them.
 #pragma once
 
 #include <exception>
@@ -10,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 

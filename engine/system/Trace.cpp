@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/system/Debug.h"
 #include "engine/system/ProcessReset.h"
 #include "engine/system/SystemClock.h"

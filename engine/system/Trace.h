@@ -1,11 +1,12 @@
 // One sink for the JSON-lines trace that tests and the runner read (analytics events, ads,
-// scene loads, preference writes, ...); thread-safe. Depends on nlohmann-json and Debug.
+// scene loads, preference writes, ...); thread-safe. Declares nlohmann::json only: callers that
+// build or read records include <nlohmann/json.hpp> themselves.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 class Trace {
 public:

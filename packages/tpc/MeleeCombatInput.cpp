@@ -8,7 +8,9 @@ namespace tpc {
 
 void MeleeCombatInput::DefineClass(ClassDefinition<MeleeCombatInput>& c) {
     c.Method("OnEnableAttack", &MeleeCombatInput::OnEnableAttack)
-        .Method("OnDisableAttack", &MeleeCombatInput::OnDisableAttack);
+        .Method("OnDisableAttack", &MeleeCombatInput::OnDisableAttack)
+        .Method("OnStartEquip", &MeleeCombatInput::OnStartEquip)
+        .Method("OnEndEquip", &MeleeCombatInput::OnEndEquip);
 }
 
 void MeleeCombatInput::Start() {

@@ -21,6 +21,9 @@ public:
     Ref<MeleeManager> meleeManager;
     bool isAttacking = false;  // between the attack animation's enable and disable events
     bool isBlocking = false;
+    // A weapon is being equipped: set and cleared by the equip animation's events
+    // (OnStartEquip, OnEndEquip); an immediate draw never sets it.
+    bool isEquipping = false;
 
     static void DefineClass(ClassDefinition<MeleeCombatInput>& c);
 
@@ -55,6 +58,9 @@ public:
     // Attack animation events: the attack runs (and costs its stamina) / has ended.
     void OnEnableAttack();
     void OnDisableAttack();
+    // Equip animation events.
+    void OnStartEquip() { isEquipping = true; }
+    void OnEndEquip() { isEquipping = false; }
 
 protected:
     // The melee half of InputHandle (conditions, attacks, block).

@@ -19,7 +19,7 @@ Event<> AdjustManager::OnNetworkReady;
 
 namespace {
 
-Ref<AdjustManager>& Registered() {
+Ref<AdjustManager>& RegisteredAdjust() {
     static Ref<AdjustManager> ins;
     return ins;
 }
@@ -27,7 +27,7 @@ Ref<AdjustManager>& Registered() {
 }  // namespace
 
 AdjustManager* AdjustManager::Ins() {
-    return Registered().get();
+    return RegisteredAdjust().get();
 }
 
 std::optional<platform::attribution::Attribution> AdjustManager::AdjustAttri() const {
@@ -58,7 +58,7 @@ int AdjustManager::Classify(const std::string& name) {
 }
 
 void AdjustManager::Awake() {
-    if (!Registered()) Registered() = this;
+    if (!RegisteredAdjust()) RegisteredAdjust() = this;
 }
 
 void AdjustManager::Start() {

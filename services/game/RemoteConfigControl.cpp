@@ -17,7 +17,7 @@ namespace sdk = platform::remoteconfig;
 
 namespace {
 
-Ref<RemoteConfigControl>& Registered() {
+Ref<RemoteConfigControl>& RegisteredControl() {
     static Ref<RemoteConfigControl> ins;
     return ins;
 }
@@ -63,7 +63,7 @@ int Truncated(double value) {
 }  // namespace
 
 RemoteConfigControl* RemoteConfigControl::instance() {
-    return Registered().get();
+    return RegisteredControl().get();
 }
 
 RemoteConfigControl* RemoteConfigControl::GetInstance() {
@@ -73,7 +73,7 @@ RemoteConfigControl* RemoteConfigControl::GetInstance() {
 }
 
 void RemoteConfigControl::Awake() {
-    Registered() = this;
+    RegisteredControl() = this;
     fetchSubscription_ = VQ_Library::NET::RemoteConfig::OnFetchComplete.Subscribe(
         this, &RemoteConfigControl::OnFetchComplete);
 }

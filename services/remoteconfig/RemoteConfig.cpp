@@ -20,7 +20,7 @@ Event<> RemoteConfig::OnAllJsonsComplete;
 
 namespace {
 
-Ref<RemoteConfig>& Registered() {
+Ref<RemoteConfig>& RegisteredConfig() {
     static Ref<RemoteConfig> ins;
     return ins;
 }
@@ -51,7 +51,7 @@ std::string& CoreSlot(AdCoreConfigs& configs, int n) {
 }  // namespace
 
 RemoteConfig* RemoteConfig::Ins() {
-    return Registered().get();
+    return RegisteredConfig().get();
 }
 
 std::string RemoteConfig::CoreKey(int typeNumber) {
@@ -70,7 +70,7 @@ std::string RemoteConfig::UnfinishedFetchLine(const sdk::ConfigInfo& info) {
 }
 
 void RemoteConfig::Awake() {
-    Registered() = this;
+    RegisteredConfig() = this;
 }
 
 void RemoteConfig::Start() {

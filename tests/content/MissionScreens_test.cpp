@@ -1,5 +1,6 @@
 // The gameplay scene's missions and screens as the content builds them.
 #include "content/hud/MissionScreens.h"
+#include "content/missions/MissionTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,9 @@
 #include "world/GameOver.h"
 #include "world/MissionComplete.h"
 #include "world/MissionPanel.h"
-#include "world/SampleMission.h"
 #include "world/UILevelUp.h"
 #include "world/UINewHero.h"
+#include "world/missions/MissionBomb.h"
 
 namespace {
 
@@ -59,12 +60,15 @@ TEST_F(MissionScreensTest, TheHubsReferencesPointAtTheScreensPaths) {
 TEST_F(MissionScreensTest, AMissionFromTheBannerToATappedClaim) {
     LoadNight();
     Preferences::SetInt(GameMisison::kFirstTutKey, 1);
-    hub->gameMission->tmpPrefabs.resize(1);  // the stand-in mission "Missions/Patrol"
+    hub->gameMission->tmpPrefabs = {Resources::LoadTemplate(content::missions::kBomb)};
     hub->gameMission->StartNewMission();
-    StepFrames(2);
-    ASSERT_TRUE(InputSimulator::IsShown(content::hud::kBanner));
+    ASSERT_TRUE(StepUntilTrue([] { return InputSimulator::IsShown(content::hud::kBanner); }, 120));
     ASSERT_TRUE(hub->arrowController->targetPoint);
-    hub->gameMission->currentMission->GetComponent<SampleMission>()->Complete();
+    auto* bombs = hub->gameMission->currentMission->GetComponent<MissionBomb>();
+    ASSERT_NE(bombs, nullptr);
+    tpc::Damage kill;
+    kill.damageValue = 100000;
+    bombs->selectedBomb->TakeDamage(kill);
     ASSERT_TRUE(
         StepUntilTrue([] { return InputSimulator::IsShown(content::hud::kMissionComplete); }, 300));
     StepFrames(30);  // the reward-ready poll has answered: no video in this scene

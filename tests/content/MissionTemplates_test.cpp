@@ -1,9 +1,11 @@
-// The mission templates of the fire rescue, the police call-out and the bomb mission in the
-// gameplay scene.
+// The mission templates of the fire rescue, the police call-out, the bomb mission and the pizza
+// delivery in the gameplay scene.
 #include "content/missions/MissionTemplates.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "hero/vPlayerController.h"
 #include "packages/sound3d/SoundManager3D.h"
 #include "tests/content/ContentFixture.h"
@@ -14,6 +16,7 @@
 #include "world/city/EnemyController.h"
 #include "world/missions/FireQuest.h"
 #include "world/missions/MissionBomb.h"
+#include "world/missions/PizzaQuest.h"
 
 namespace {
 
@@ -40,8 +43,8 @@ TEST_F(MissionTemplatesTest, TheDispatcherListsTheMissions) {
     SceneManager::LoadScene(content::kGameplayScene);
     StepFrames(1);
     const auto& listed = GameMisison::instance->missionPrefab;
-    for (const char* path :
-         {content::missions::kFireRescue, content::missions::kPolice, content::missions::kBomb}) {
+    for (const char* path : {content::missions::kFireRescue, content::missions::kPolice,
+                             content::missions::kBomb, content::missions::kPizza}) {
         const ObjectTemplate* t = Resources::LoadTemplate(path);
         ASSERT_NE(t, nullptr) << path;
         EXPECT_EQ(std::count(listed.begin(), listed.end(), t), 1) << path;
@@ -105,6 +108,35 @@ TEST_F(MissionTemplatesTest, TheBombMissionRevealsOneBoundBomb) {
     bombs->selectedBomb->TakeDamage(d);
     StepFrames(2);
     EXPECT_FALSE(alive.alive());
+}
+
+TEST_F(MissionTemplatesTest, ThePizzaDeliveryHasItsPickupCustomersAndSpots) {
+    GameObject* mission = Start(content::missions::kPizza);
+    auto* quest = mission->GetComponent<PizzaQuest>();
+    ASSERT_NE(quest, nullptr);
+    ASSERT_NE(quest->pizzaPoint.get(), nullptr);
+    EXPECT_EQ(quest->pizzaPoint->GetComponent<PizzaPoint>()->controller.get(), quest);
+    EXPECT_FALSE(quest->pizzaCamera->activeSelf());
+    EXPECT_EQ(hub->missionPanel1->textMission->text(), PizzaQuest::kPickupText);
+    EXPECT_EQ(hub->arrowController->targetPoint.get(), quest->pizzaPoint.get());
+    EXPECT_GE(quest->pizzaPointLocations.size(), 2u);
+    ASSERT_EQ(quest->listCustomer.size(), 3u);
+    EXPECT_GE(quest->listCustomerPoints.size(), quest->listCustomer.size());
+    for (const Ref<CitizenPizza>& citizen : quest->listCitizen) {
+        ASSERT_NE(citizen.get(), nullptr);
+        EXPECT_FALSE(citizen->gameObject()->activeSelf());
+        EXPECT_NE(citizen->indicator.get(), nullptr);
+        const auto& layers =
+            citizen->GetComponent<Animator>()->runtimeAnimatorController()->layers();
+        ASSERT_FALSE(layers.empty());
+        EXPECT_NE(layers[0]->stateMachine()->FindState(CitizenPizza::kServedState), nullptr);
+    }
+    // The hub's bag on the hero and the mission call's camera, both hidden.
+    ASSERT_NE(hub->pizzaBox.get(), nullptr);
+    EXPECT_TRUE(hub->pizzaBox->transform()->IsChildOf(hub->player->transform()));
+    EXPECT_FALSE(hub->pizzaBox->activeSelf());
+    ASSERT_NE(hub->missionCamera.get(), nullptr);
+    EXPECT_FALSE(hub->missionCamera->activeSelf());
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ads/FullScreenAd.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/console/Console.h"

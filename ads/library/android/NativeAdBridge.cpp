@@ -13,7 +13,7 @@ using platform::javabridge::detail::FromJava;
 
 namespace {
 
-std::string Text(const JavaArgs& args, size_t i) {
+std::string TextArg(const JavaArgs& args, size_t i) {
     return i < args.size() ? FromJava<std::string>(args[i], "argument") : std::string();
 }
 
@@ -24,27 +24,27 @@ AdCallbackProxy::AdCallbackProxy()
 
 JavaValue AdCallbackProxy::Invoke(const std::string& method, const JavaArgs& args) {
     if (method == "onAdLoaded") {
-        OnAdLoadedEvent.Raise(Text(args, 0));
+        OnAdLoadedEvent.Raise(TextArg(args, 0));
     } else if (method == "onPaidAdImpression") {
         NativeAdsInfo info;
-        info.adUnit = Text(args, 0);
+        info.adUnit = TextArg(args, 0);
         if (args.size() > 1) info.adValue = FromJava<int64_t>(args[1], "adValue");
-        info.currencyCode = Text(args, 2);
+        info.currencyCode = TextArg(args, 2);
         if (args.size() > 3) info.precisionType = FromJava<int>(args[3], "precisionType");
-        info.mediationAdapterName = Text(args, 4);
+        info.mediationAdapterName = TextArg(args, 4);
         OnPaidAdImpressionEvent.Raise(info);
     } else if (method == "onAdFailedToLoad") {
-        OnAdFailedToLoadEvent.Raise(Text(args, 0), Text(args, 1));
+        OnAdFailedToLoadEvent.Raise(TextArg(args, 0), TextArg(args, 1));
     } else if (method == "onAdClicked") {
-        OnAdClickedEvent.Raise(Text(args, 0));
+        OnAdClickedEvent.Raise(TextArg(args, 0));
     } else if (method == "onAdDisplayed") {
-        OnAdDisplayedEvent.Raise(Text(args, 0));
+        OnAdDisplayedEvent.Raise(TextArg(args, 0));
     } else if (method == "onAdDisplayedFailed") {
-        OnAdDisplayFailedEvent.Raise(Text(args, 0), Text(args, 1));
+        OnAdDisplayFailedEvent.Raise(TextArg(args, 0), TextArg(args, 1));
     } else if (method == "onAdOpened") {
-        OnAdOpenedEvent.Raise(Text(args, 0));
+        OnAdOpenedEvent.Raise(TextArg(args, 0));
     } else if (method == "onAdSwipeGestureClicked") {
-        OnAdSwipeGestureClickedEvent.Raise(Text(args, 0));
+        OnAdSwipeGestureClickedEvent.Raise(TextArg(args, 0));
     }
     return {};
 }

@@ -3,14 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Vector4.h"
+#include "tests/support/VectorExpect.h"
 
 namespace {
-
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 TEST(Vector3, LeftHandedBasis) {
     ExpectNear(Vector3::Cross(Vector3::up, Vector3::forward), Vector3::right);

@@ -5,16 +5,10 @@
 #include "engine/Engine.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
+#include "tests/engine/nav/NavScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
-
-GameObject* Box(const Vector3& at, const Vector3& size) {
-    GameObject* g = GameObject::Create("box");
-    g->transform()->position(at);
-    g->AddComponent<BoxCollider>()->size(size);
-    return g;
-}
 
 class NavMeshAgentTest : public EngineTest {
 protected:
@@ -100,6 +94,36 @@ TEST_F(NavMeshAgentTest, StoppingStoppingDistanceWarpAndReset) {
     Vector3 left = agent->transform()->position();
     StepFrames(5);
     EXPECT_EQ(agent->transform()->position(), left);
+}
+
+TEST_F(NavMeshAgentTest, PlansAgainFromScratchAfterEachChange) {
+    // Searches reuse their state: the same plan each time, and a wall or a new area in between
+    // changes it until they are gone again.
+    NavMeshAgent* agent = Walker({0, 0, -6});
+    ASSERT_TRUE(agent->SetDestination({0, 0, 6}));
+    const float straight = agent->remainingDistance();
+    EXPECT_NEAR(straight, 12.0f, 1e-3f);
+    ASSERT_TRUE(agent->SetDestination({0, 0, 6}));
+    EXPECT_EQ(agent->remainingDistance(), straight);
+
+    GameObject* wall = Box({0, 1, 0}, {8, 2, 1});
+    NavMesh::MarkObstaclesChanged();
+    ASSERT_TRUE(agent->SetDestination({0, 0, 6}));
+    const float around = agent->remainingDistance();
+    EXPECT_GT(around, straight + 1.0f);
+    ASSERT_TRUE(agent->SetDestination({4, 0, 6}));  // a new destination is planned anew
+    EXPECT_NE(agent->remainingDistance(), around);
+    ASSERT_TRUE(agent->SetDestination({0, 0, 6}));
+    EXPECT_EQ(agent->remainingDistance(), around);
+
+    const int extra = NavMesh::AddWalkableArea({40, 0, 0}, {4, 4});  // more cells than before
+    ASSERT_TRUE(agent->SetDestination({0, 0, 6}));
+    EXPECT_EQ(agent->remainingDistance(), around);
+    wall->transform()->position({0, 1, 100});
+    NavMesh::MarkObstaclesChanged();
+    NavMesh::RemoveWalkableArea(extra);
+    ASSERT_TRUE(agent->SetDestination({0, 0, 6}));
+    EXPECT_EQ(agent->remainingDistance(), straight);
 }
 
 TEST_F(NavMeshAgentTest, RefusedDestinationsAndUnreachableOnes) {

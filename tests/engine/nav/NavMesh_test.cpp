@@ -1,26 +1,16 @@
 #include "engine/nav/NavMesh.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "tests/engine/nav/NavScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/VectorExpect.h"
 
 namespace {
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float eps = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, eps) << "x";
-    EXPECT_NEAR(actual.y, expected.y, eps) << "y";
-    EXPECT_NEAR(actual.z, expected.z, eps) << "z";
-}
-
-GameObject* Box(const Vector3& at, const Vector3& size) {
-    GameObject* g = GameObject::Create("box");
-    g->transform()->position(at);
-    g->AddComponent<BoxCollider>()->size(size);
-    return g;
-}
 
 using NavMeshTest = EngineTest;
 
@@ -59,6 +49,44 @@ TEST_F(NavMeshTest, SamplePositionFindsTheNearestWalkablePoint) {
     EXPECT_TRUE(NavMesh::RemoveWalkableArea(roof));
     EXPECT_FALSE(NavMesh::RemoveWalkableArea(roof));
     EXPECT_FALSE(NavMesh::SamplePosition({30, 11, 1}, hit, 2, NavMesh::AllAreas));
+}
+
+TEST_F(NavMeshTest, UnlimitedSamplesFindTheNearestCellAnywhere) {
+    // Two areas 30 apart, and a crate cutting a hole x 1.5 to 4.5, z -1.5 to 1.5 in the first.
+    NavMesh::AddWalkableArea({0, 0, 0}, {10, 10});
+    NavMesh::AddWalkableArea({40, 2, 0}, {4, 4}, 1);
+    Box({3, 1, 0}, {2, 2, 2});
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        Vector3 from;
+        int mask;
+        bool found;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {"far west", {-1000, 0, 3}, NavMesh::AllAreas, true, {-5, 0, 3}},
+        {"far east", {1000, 2, 0}, NavMesh::AllAreas, true, {42, 2, 0}},
+        {"far north-east", {900, 0, 800}, NavMesh::AllAreas, true, {42, 2, 2}},
+        {"between, nearer the second", {30, 2, 0}, NavMesh::AllAreas, true, {38, 2, 0}},
+        {"between, nearer the first", {12, 0, 1}, NavMesh::AllAreas, true, {5, 0, 1}},
+        {"only the second area", {-1000, 0, 3}, 1 << 1, true, {38, 2, 2}},
+        // Four edges of the hole lie 1.5 away: the first cell of the area (lowest x, then
+        // lowest z) wins, as a scan of every cell picks it.
+        {"in the hole", {3, 0, 0}, NavMesh::AllAreas, true, {1.5f, 0, 0}},
+        {"no area in the mask", {0, 0, 0}, 1 << 5, false, {}},
+        {"not a number", {std::nanf(""), 0, 0}, NavMesh::AllAreas, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavMeshHit hit;
+        ASSERT_EQ(NavMesh::SamplePosition(c.from, hit, inf, c.mask), c.found);
+        if (c.found) ExpectNear(hit.position, c.expected);
+    }
+    // The bounded search agrees on the tie.
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition({3, 0, 0}, hit, 2, NavMesh::AllAreas));
+    ExpectNear(hit.position, {1.5f, 0, 0});
 }
 
 TEST_F(NavMeshTest, StaticObstaclesCutHolesButMovingBodiesDoNot) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/system/Application.h"
 #include "tests/support/EngineFixture.h"
 

@@ -6,6 +6,7 @@
 
 #include "tests/support/EngineFixture.h"
 
+namespace gameobject_test {
 namespace {
 std::vector<std::string> g_log;
 std::string g_nextId = "r";  // the id the next Recorder takes (ids are logged from Awake on)
@@ -259,3 +260,23 @@ TEST_F(GameObjectTest, ExceptionsInCallbacksAreLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(g_log, (Log{"after.Start", "after.Update", "after.LateUpdate"}));
 }
 }  // namespace
+
+TEST_F(GameObjectTest, FindByTagListsActiveObjectsInSceneOrder) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    GameObject* child = GameObject::Create("Child");
+    child->transform()->SetParent(a->transform(), false);
+    GameObject* hidden = GameObject::Create("Hidden");
+    GameObject* other = GameObject::Create("Other");
+    for (GameObject* g : {b, child, hidden}) g->tag("Enemy");
+    other->tag("Player");
+    hidden->SetActive(false);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Enemy"), (std::vector<GameObject*>{child, b}));
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), child);
+    a->SetActive(false);  // its child goes with it
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), b);
+    EXPECT_EQ(GameObject::FindWithTag("Missing"), nullptr);
+    EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Missing").empty());
+}
+
+}  // namespace gameobject_test

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/support/EngineFixture.h"
 
+namespace scenemanager_test {
 namespace {
 using Log = std::vector<std::string>;
 Log g_log;
@@ -202,3 +205,4 @@ TEST_F(SceneManagerTest, AdditiveLoadsKeepTheActiveScene) {
     EXPECT_EQ(g_log.back(), "sceneLoaded extra Additive");
 }
 }  // namespace
+}  // namespace scenemanager_test

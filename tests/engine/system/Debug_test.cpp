@@ -1,6 +1,7 @@
 #include "engine/system/Debug.h"
 
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/setup/DDOL.h"
 #include "core/setup/VQ_SETUP.h"
 #include "engine/Engine.h"
