@@ -5,6 +5,8 @@
 #include "fuzz/FuzzCheck.h"
 #include "platform/Profile.h"
 
+#include <nlohmann/json.hpp>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietLog();
     std::string error;

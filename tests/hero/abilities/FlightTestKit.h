@@ -4,6 +4,8 @@
 // and a wall on the obstacle layer. Depends on hero/, content/flight and the test character.
 #pragma once
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "content/flight/FlightContent.h"
@@ -102,15 +104,16 @@ protected:
     vPlayerController* root = nullptr;
 };
 
-// Counts the raises of an event while it lives.
+// Counts the raises of an event. The count lives as long as the listener does, so the event
+// may die first (a test that destroys the hero before its counters go out of scope).
 struct Counter {
-    int count = 0;
-    explicit Counter(tpc::TpcEvent& e) : event(e), id(e.AddListener([this] { ++count; })) {}
-    ~Counter() { event.RemoveListener(id); }
+    explicit Counter(tpc::TpcEvent& e) {
+        e.AddListener([n = storage] { ++*n; });
+    }
     Counter(const Counter&) = delete;
     Counter& operator=(const Counter&) = delete;
-    tpc::TpcEvent& event;
-    int id;
+    std::shared_ptr<int> storage = std::make_shared<int>(0);
+    int& count = *storage;
 };
 
 }  // namespace flighttest
