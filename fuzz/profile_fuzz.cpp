@@ -1,7 +1,5 @@
 // The services profile reader: any text gives a profile or an error naming the problem; a
 // profile written back (ToJson) reads again as an equal profile.
-#include <nlohmann/json.hpp>
-
 #include "fuzz/FuzzCheck.h"
 #include "platform/Profile.h"
 

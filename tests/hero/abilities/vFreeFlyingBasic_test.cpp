@@ -39,22 +39,20 @@ TEST_F(FlightSprintTest, TheBoostStartsFlightAndSprintFromTheGroundAFallAndHover
         Hero({0, c.height, 0});
         ButtonSpeedUp* gauge = Gauge();
         if (c.hover) TakeOff();
-        {  // the counters go before the flight object they listen to
-            Counter air(flight->OnStartActionOnAir), ground(flight->OnStartActionOnGround);
-            Counter sprints(flight->OnStartSprinting);
-            Boost(gauge);
-            EXPECT_TRUE(flight->isOnAction);
-            EXPECT_TRUE(cc->isSprinting);
-            EXPECT_EQ(sprints.count, 1);
-            EXPECT_EQ(ground.count, 0) << "no take-off push";
-            EXPECT_EQ(air.count, c.hover ? 0 : 1);
-            EXPECT_EQ(flight->multiSprintCount.now, 1);
-            // Moving at the sprint speed from the first physics steps, level.
-            StepFrames(3);
-            // Drag 1 takes its share of each step.
-            EXPECT_NEAR(flight->rb->velocity().z, flight->freeSprintSpeed.moveSpeed / 1.02f, 0.05f);
-            EXPECT_NEAR(flight->rb->velocity().y, 0.0f, 0.1f);
-        }
+        Counter air(flight->OnStartActionOnAir), ground(flight->OnStartActionOnGround);
+        Counter sprints(flight->OnStartSprinting);
+        Boost(gauge);
+        EXPECT_TRUE(flight->isOnAction);
+        EXPECT_TRUE(cc->isSprinting);
+        EXPECT_EQ(sprints.count, 1);
+        EXPECT_EQ(ground.count, 0) << "no take-off push";
+        EXPECT_EQ(air.count, c.hover ? 0 : 1);
+        EXPECT_EQ(flight->multiSprintCount.now, 1);
+        // Moving at the sprint speed from the first physics steps, level.
+        StepFrames(3);
+        // Drag 1 takes its share of each step.
+        EXPECT_NEAR(flight->rb->velocity().z, flight->freeSprintSpeed.moveSpeed / 1.02f, 0.05f);
+        EXPECT_NEAR(flight->rb->velocity().y, 0.0f, 0.1f);
         Object::Destroy(flight->gameObject());
         Object::Destroy(gauge->gameObject());
         StepFrames(1);

@@ -35,27 +35,25 @@ TEST_F(FreeFlyingTest, TakeOffPushesUpOnlyFromTheGroundAndMirrorsTheState) {
         SCOPED_TRACE(c.name);
         Hero({0, c.height, 0});
         flight->transform()->rotation(Quaternion::Euler(0, c.yaw, 0));
-        {  // the counters go before the flight object they listen to
-            Counter ground(flight->OnStartActionOnGround);
-            Counter air(flight->OnStartActionOnAir);
-            Tap(Key::FLY);  // taken by this frame's flight step
-            EXPECT_TRUE(flight->isOnAction);
-            EXPECT_EQ(ground.count, c.fromGround ? 1 : 0);
-            EXPECT_EQ(air.count, c.fromGround ? 0 : 1);
-            EXPECT_EQ(cc->animator()->GetInteger("FlyingState"), 1);
-            EXPECT_FALSE(flight->rb->useGravity());
-            EXPECT_TRUE(input->lockInput);
-            // A physics step sets the hovering velocity, then the push acts (drag 1 takes its
-            // share); the steps after it hover again.
-            float top = 0.0f;
-            for (int i = 0; i < 6; ++i) {
-                StepFrames(1);
-                top = std::max(top, flight->rb->velocity().y);
-            }
-            EXPECT_NEAR(top, c.push / 1.02f, 0.05f);
-            StepFrames(20);
-            EXPECT_TRUE(InState(vFreeFlying::kFreeFlyingState));
+        Counter ground(flight->OnStartActionOnGround);
+        Counter air(flight->OnStartActionOnAir);
+        Tap(Key::FLY);  // taken by this frame's flight step
+        EXPECT_TRUE(flight->isOnAction);
+        EXPECT_EQ(ground.count, c.fromGround ? 1 : 0);
+        EXPECT_EQ(air.count, c.fromGround ? 0 : 1);
+        EXPECT_EQ(cc->animator()->GetInteger("FlyingState"), 1);
+        EXPECT_FALSE(flight->rb->useGravity());
+        EXPECT_TRUE(input->lockInput);
+        // A physics step sets the hovering velocity, then the push acts (drag 1 takes its
+        // share); the steps after it hover again.
+        float top = 0.0f;
+        for (int i = 0; i < 6; ++i) {
+            StepFrames(1);
+            top = std::max(top, flight->rb->velocity().y);
         }
+        EXPECT_NEAR(top, c.push / 1.02f, 0.05f);
+        StepFrames(20);
+        EXPECT_TRUE(InState(vFreeFlying::kFreeFlyingState));
         Object::Destroy(flight->gameObject());
         StepFrames(1);
     }
