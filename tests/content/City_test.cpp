@@ -26,13 +26,6 @@ namespace {
 
 class CityTest : public ContentFixture {
 protected:
-    void LoadNight() {
-        SceneManager::LoadScene(content::kGameplayScene);
-        StepFrames(2);
-        hub = GameManager::Instance;
-        ASSERT_NE(hub, nullptr);
-    }
-    GameManager* hub = nullptr;
 };
 
 TEST_F(CityTest, AStreetCrowdOfPooledCitizensAroundTheHeroIsListedForCombat) {

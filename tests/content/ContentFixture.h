@@ -14,6 +14,7 @@
 #include "engine/system/Debug.h"
 #include "platform/Services.h"
 #include "tests/support/EngineFixture.h"
+#include "world/GameManager.h"
 
 class ContentFixture : public EngineTest {
 protected:
@@ -47,6 +48,17 @@ protected:
         profile.remoteConfig.server = content::DefaultRemoteConfig();
         services = std::make_unique<platform::Services>(profile);
     }
+
+    // Loads the gameplay scene and steps two frames, so its objects have started; `hub` is its
+    // hub.
+    void LoadNight() {
+        SceneManager::LoadScene(content::kGameplayScene);
+        StepFrames(2);
+        ASSERT_EQ(SceneManager::GetActiveScene().name(), content::kGameplayScene);
+        hub = GameManager::Instance;
+        ASSERT_NE(hub, nullptr);
+    }
+    GameManager* hub = nullptr;
 
     // Steps until the menu scene is active; false when it did not come within 20 s.
     bool StepToMenu() {

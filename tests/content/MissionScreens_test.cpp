@@ -24,16 +24,9 @@ namespace {
 
 class MissionScreensTest : public ContentFixture {
 protected:
-    void LoadNight() {
-        SceneManager::LoadScene(content::kGameplayScene);
-        StepFrames(2);
-        hub = GameManager::Instance;
-        ASSERT_NE(hub, nullptr);
-    }
     static std::string PathOf(Component* c) {
         return c ? InputSimulator::PathOf(c->gameObject()) : "";
     }
-    GameManager* hub = nullptr;
 };
 
 TEST_F(MissionScreensTest, TheHubsReferencesPointAtTheScreensPaths) {

@@ -46,13 +46,6 @@ using Key = GameInput::LISTKEY;
 
 class NightSceneTest : public ContentFixture {
 protected:
-    void LoadNight() {
-        SceneManager::LoadScene(content::kGameplayScene);
-        StepFrames(2);
-        ASSERT_EQ(SceneManager::GetActiveScene().name(), content::kGameplayScene);
-        hub = GameManager::Instance;
-        ASSERT_NE(hub, nullptr);
-    }
     // The hero's key readers (its input and abilities; not the controller) switched off or on,
     // so that a press stays in the table for the test to read.
     void HoldHeroReaders(bool hold) {
@@ -75,7 +68,6 @@ protected:
         EXPECT_FALSE(GameInput::GetKeyPress(key)) << path << " released";
         return held;
     }
-    GameManager* hub = nullptr;
 };
 
 TEST_F(NightSceneTest, TheHubHoldsTheHeroHudStickCameraAndCar) {
