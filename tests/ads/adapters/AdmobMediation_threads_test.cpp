@@ -95,6 +95,7 @@ TEST_F(AdmobMediationThreadsTest, ReloadsFromSeveralThreadsRaceTheMainThreadsRea
     ASSERT_TRUE(StepUntilTrue([&] { return core->IsRWReady(); }, 300));
 
     std::atomic<bool> stop{false};
+    std::atomic<int> finished{0};
     std::vector<std::thread> reloaders;
     for (int i = 0; i < 4; ++i) {
         reloaders.emplace_back([&] {
@@ -104,10 +105,13 @@ TEST_F(AdmobMediationThreadsTest, ReloadsFromSeveralThreadsRaceTheMainThreadsRea
                 sdk.listFA[0]->LoadInterstitial();
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
+            ++finished;
         });
     }
     int shown = 0;
-    for (int frame = 0; frame < 400; ++frame) {
+    // At least 400 frames, and on until the reloaders are through and a show got in: on a
+    // loaded machine the threads may outlast the first 400 frames.
+    for (int frame = 0; frame < 400 || ((finished < 4 || shown == 0) && frame < 6000); ++frame) {
         // Main-thread reads and shows while the held ads are replaced and destroyed.
         if (core->IsRWReady() && AdsManager::ShowRewardVideo("shop", [] {})) ++shown;
         (void)core->IsFAReady("mission");
