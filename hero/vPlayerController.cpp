@@ -2,10 +2,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleSystem.h"
-#include "world/missions/FireQuest.h"
 #include "world/GameManager.h"
 #include "world/GameMisison.h"
 #include "world/GameOver.h"
+#include "world/missions/FireQuest.h"
 
 void vPlayerController::DefineClass(ClassDefinition<vPlayerController>& c) {
     c.Method("OnEnterGround", &vPlayerController::OnEnterGround)

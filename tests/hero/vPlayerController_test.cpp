@@ -5,9 +5,9 @@
 #include "engine/Engine.h"
 #include "tests/hero/HeroTestKit.h"
 #include "tests/support/EngineFixture.h"
-#include "world/missions/FireQuest.h"
 #include "world/GameMisison.h"
 #include "world/GameOver.h"
+#include "world/missions/FireQuest.h"
 
 namespace {
 
