@@ -1,5 +1,7 @@
 #include "content/addon/AddonTestScene.h"
 
+#include "content/common/SceneParts.h"
+
 #include "content/common/Locomotion.h"
 
 #include "engine/anim/Animator.h"
@@ -21,17 +23,7 @@ using namespace com::torvane::games;
 namespace content::addon {
 namespace {
 
-constexpr float kCapsuleRadius = 0.4f;
-constexpr float kCapsuleHeight = 1.8f;
-
-BoxCollider* Box(const char* name, const Vector3& center, const Vector3& size, int layer = 0) {
-    GameObject* g = GameObject::Create(name);
-    g->layer(layer);
-    g->transform()->position(center);
-    auto* box = g->AddComponent<BoxCollider>();
-    box->size(size);
-    return box;
-}
+using content::Box;
 
 void BuildCameraRig(GameObject* character) {
     GameObject* rig = GameObject::Create("CameraRig");
@@ -82,13 +74,7 @@ GameObject* BuildAddonCharacter(const Vector3& feet) {
     GameObject* g = GameObject::Create("AddonCharacter");
     g->layer(kCharacterLayer);
     g->transform()->position(feet);
-    auto* capsule = g->AddComponent<CapsuleCollider>();
-    capsule->radius(kCapsuleRadius);
-    capsule->height(kCapsuleHeight);
-    capsule->center({0, kCapsuleHeight * 0.5f, 0});
-    auto* body = g->AddComponent<Rigidbody>();
-    body->mass(50.0f);
-    body->freezeRotation(true);
+    content::AddCharacterBody(g);
     g->AddComponent<Animator>()->runtimeAnimatorController(MakeAddonCharacterController());
     auto* controller = g->AddComponent<mvThirdPersonController>();
     controller->autoCrouchLayer = 1 << kAutoCrouchLayer;

@@ -1,5 +1,7 @@
 #include "content/flight/FlightContent.h"
 
+#include "content/common/SceneParts.h"
+
 #include "core/lifetime/LifetimeComponents.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -48,14 +50,7 @@ void AddDash(AnimatorStateMachine& m, AnimatorState* flying, const char* name, c
     back->duration = 0.1f;
 }
 
-BoxCollider* Box(const char* name, const Vector3& center, const Vector3& size, int layer = 0) {
-    GameObject* g = GameObject::Create(name);
-    g->layer(layer);
-    g->transform()->position(center);
-    auto* box = g->AddComponent<BoxCollider>();
-    box->size(size);
-    return box;
-}
+using content::Box;
 
 std::shared_ptr<AnimatorController> MakeFlightHeroController() {
     auto c = std::make_shared<AnimatorController>();

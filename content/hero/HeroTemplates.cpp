@@ -1,5 +1,7 @@
 #include "content/hero/HeroTemplates.h"
 
+#include "content/common/SceneParts.h"
+
 #include <string>
 
 #include "content/combat/CombatContent.h"
@@ -23,9 +25,6 @@
 
 namespace content::hero {
 namespace {
-
-constexpr float kCapsuleRadius = 0.4f;
-constexpr float kCapsuleHeight = 1.8f;
 
 GameObject* Child(const char* name, GameObject* parent, const Vector3& localPosition = {}) {
     GameObject* g = GameObject::Create(name);
@@ -62,13 +61,7 @@ GameObject* BuildHero(const std::string& name, AddCombat addCombat) {
     GameObject* g = GameObject::Create(name);
     g->tag("Player");
     g->layer(kHeroLayer);
-    auto* capsule = g->AddComponent<CapsuleCollider>();
-    capsule->radius(kCapsuleRadius);
-    capsule->height(kCapsuleHeight);
-    capsule->center({0, kCapsuleHeight * 0.5f, 0});
-    auto* body = g->AddComponent<Rigidbody>();
-    body->mass(50.0f);
-    body->freezeRotation(true);
+    content::AddCharacterBody(g);
     std::shared_ptr<AnimatorController> animator = MakeHeroAnimator();
     combat::AddCombatStates(*animator);
     g->AddComponent<Animator>()->runtimeAnimatorController(animator);
