@@ -1,10 +1,10 @@
 // The gameplay scene "scene_night": the ground, a car, rooftops with hook points and their
 // hook zones, a climbable wall, a moving platform with a hook point, a training dummy and the
 // bus route under "World", the main camera, the key table, the hub with its references, the
-// first hero with the hidden pizza bag, the hidden mission camera, the HUD, the missions and
-// screens, the effect pool "Citizen" the hero, the hub and the city spawn their effects from,
-// the scene's LoadingScene, the native-ad canvas and camera with the native slots and the
-// natives after an interstitial, the break interstitial's warning and the reward popups.
+// first hero, the hidden pizza bag on the traffic anchor, the hidden mission camera, the HUD, the
+// missions and screens, the effect pool "Citizen" the hero, the hub and the city spawn their
+// effects from, the scene's LoadingScene, the native-ad canvas and camera with the native slots and
+// the natives after an interstitial, the break interstitial's warning and the reward popups.
 #include "content/ads/GameplayAds.h"
 #include "content/ads/NativePanels.h"
 #include "content/ads/RewardPopups.h"
