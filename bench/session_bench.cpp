@@ -1,6 +1,6 @@
 // A scripted ten-minute session of the whole game at 60 frames a second, run as fast as
 // possible: a fresh store that holds "FirstTut" = 1 (the tutorial done), the launch played by
-// the runner's scenario player as a player taps it (onboarding, title screen), then the night
+// the runner's built-in scenario up to the night scene (onboarding, title screen), then the night
 // scene played by a script that repeats every 40 s: the spider jumps, fights, rolls, throws his
 // rope and walks with the stick; the switch button brings the iron hero, who takes off, boosts,
 // shoots, fires the laser and lands; the switch brings the spider back. Result screens are
@@ -15,9 +15,11 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/src/DefaultScenario.h"
 #include "app/src/EngineDriver.h"
 #include "app/src/Scenario.h"
 #include "app/src/ScenarioPlayer.h"
@@ -35,16 +37,21 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kScene = content::kGameplayScene;
 
-// The launch: what a player taps until the night scene loads.
-constexpr const char* kLaunch = R"([
-  {"at": 0, "tap_shown": [
-      "Canvas/Steps/*/Policy",
-      "Canvas/Steps/*/Buttons/*",
-      "Canvas/Steps/Intro/NativeFull/Close",
-      "Canvas/NativeEnd/*/Close",
-      "Canvas/Title/TapToStart"],
-   "until": "scene:scene_night", "timeout": 90}
-])";
+// The launch as the runner's built-in scenario plays it: its steps up to the one that ends
+// when the night scene loads.
+std::optional<app::Scenario> Launch() {
+    app::ScenarioParse parse =
+        app::ParseScenario(app::DefaultScenarioText(), app::kDefaultScenarioSource);
+    if (!parse.scenario) return std::nullopt;
+    std::vector<app::ScenarioStep>& steps = parse.scenario->steps;
+    for (size_t i = 0; i < steps.size(); ++i)
+        for (const app::Condition& c : steps[i].anyOf)
+            if (c.kind == app::ConditionKind::Scene && c.target == kScene) {
+                steps.resize(i + 1);
+                return parse.scenario;
+            }
+    return std::nullopt;
+}
 
 // One pass of the night scene's script, by seconds into the pass. A tap is made when its
 // object can be tapped (the HUD may be hidden by a screen); a key press is down for one
@@ -91,40 +98,65 @@ const std::vector<const char*> kScreens = {
     "PopupCanvas/ConfirmRewardPopup/Content/ConfirmButton",
 };
 constexpr double kScreenTapGap = 1.0;
+// The ads whose "opened" and "closed" records bound their time on screen.
+const std::set<std::string> kFullScreen = {"interstitial", "rewarded", "app_open",
+                                           "fullscreen_native"};
+constexpr double kRetryGap = 5.0;
 
 // Plays the script in the night scene, one call a frame.
 class NightScript {
 public:
     explicit NightScript(app::GameDriver& driver) : driver_(driver) {}
 
-    void Update(double now) {
+    // While a full-screen ad is on screen the player waits; the script's clock goes on.
+    void Update(double now, bool adOnScreen) {
         if (start_ < 0.0) start_ = now;
-        // No mission by then: nothing in the scene started the dispatcher's cycle.
-        if (GameMisison* missions = GameMisison::instance; missions && missions->currentMission)
+        WatchMissions(now);
+        ReleaseHolds(now);
+        if (!adOnScreen) TapScreens(now);
+        const long pass = long(std::floor((now - start_) / kPassSeconds));
+        const double into = now - start_ - double(pass) * kPassSeconds;
+        for (;;) {
+            if (next_ == kPass.size()) {
+                if (donePasses_ >= pass) break;
+                next_ = 0;
+                ++donePasses_;
+            } else if (donePasses_ == pass && kPass[next_].at > into) {
+                break;
+            } else {
+                const Move& move = kPass[next_++];
+                if (!adOnScreen) Do(move, now);
+            }
+        }
+    }
+    // Counts the missions started; a dispatcher (one per load of the scene) with no mission
+    // kMissionWait after it came had its cycle started by nothing in the scene.
+    void WatchMissions(double now) {
+        GameMisison* missions = GameMisison::instance;
+        if (!missions) return;
+        if (missions != dispatcher_) {
+            dispatcher_ = missions;
+            dispatcherSince_ = now;
+            missionSeen_ = false;
+        }
+        if (GameObject* mission = missions->currentMission) {
             missionSeen_ = true;
-        if (!missionSeen_ && now - start_ >= kMissionWait) {
+            if (mission != lastMission_) ++missions_[mission->name()];
+            lastMission_ = mission;
+        }
+        if (!missionSeen_ && now - dispatcherSince_ >= kMissionWait) {
             missionSeen_ = true;
             bench::StartMissionCycle();
         }
-        ReleaseHolds(now);
-        TapScreens(now);
-        const double pass = std::floor((now - start_) / kPassSeconds);
-        const double into = now - start_ - pass * kPassSeconds;
-        while (pass > donePass_ || (next_ < kPass.size() && kPass[next_].at <= into)) {
-            if (pass > donePass_ && next_ >= kPass.size()) {
-                next_ = 0;
-                donePass_ = pass;
-                continue;
-            }
-            if (pass > donePass_ || kPass[next_].at <= into) Do(kPass[next_++], now);
-        }
     }
+
     void Stop() {
         for (auto& [key, until] : holds_) driver_.KeyUp(key);
         holds_.clear();
     }
 
     std::map<std::string, int> taps;  // taps of screens and switches, by path
+    const std::map<std::string, int>& Missions() const { return missions_; }
 
 private:
     void Do(const Move& move, double now) {
@@ -158,13 +190,17 @@ private:
             it = holds_.erase(it);
         }
     }
+    // One tap a second at most; a button still shown kRetryGap after its tap (a rewarded claim
+    // whose video did not show) gives way to the next in the list.
     void TapScreens(double now) {
         if (now - lastScreenTap_ < kScreenTapGap) return;
         for (const char* screen : kScreens) {
             auto path = driver_.Tappable(screen);
             if (!path) continue;
+            auto last = screenTaps_.find(*path);
+            if (last != screenTaps_.end() && now - last->second < kRetryGap) continue;
             if (driver_.Tap(*path).empty()) ++taps[*path];
-            lastScreenTap_ = now;
+            screenTaps_[*path] = lastScreenTap_ = now;
             return;
         }
     }
@@ -172,12 +208,18 @@ private:
     static constexpr double kMissionWait = 20.0;
 
     app::GameDriver& driver_;
+    // Compared only, never reached through.
+    const GameMisison* dispatcher_ = nullptr;
+    const GameObject* lastMission_ = nullptr;
+    double dispatcherSince_ = 0.0;
     bool missionSeen_ = false;
+    std::map<std::string, int> missions_;  // missions started, by name
     double start_ = -1.0;
-    double donePass_ = 0.0;
+    long donePasses_ = 0;  // passes whose moves have all been made
     size_t next_ = 0;
     double lastScreenTap_ = -1e9;
-    std::map<std::string, double> holds_;  // key to release time
+    std::map<std::string, double> screenTaps_;  // the last tap of each screen's button
+    std::map<std::string, double> holds_;       // key to release time
 };
 
 struct Figures {
@@ -188,6 +230,7 @@ struct Figures {
     double sceneAt = -1.0;
     std::optional<std::string> failure;
     std::map<std::string, int> taps;
+    std::map<std::string, int> missions;
     std::map<std::string, int> adsOpened;  // full-screen ads that opened, by format
     bench::LogTally log;
     int money = 0;
@@ -200,19 +243,25 @@ Figures Play(double seconds, double warmup) {
     {
         bench::BenchGame game;
         app::EngineDriver driver;
-        app::ScenarioParse parse = app::ParseScenario(kLaunch, "session launch");
-        if (!parse.scenario) {
-            std::fprintf(stderr, "session_bench: bad scenario: %s\n", parse.error.c_str());
+        std::optional<app::Scenario> launchSteps = Launch();
+        if (!launchSteps) {
+            std::fprintf(stderr, "session_bench: the built-in scenario never waits for %s\n",
+                         kScene);
             std::exit(2);
         }
-        app::ScenarioPlayer launch(std::move(*parse.scenario), driver);
+        app::ScenarioPlayer launch(std::move(*launchSteps), driver);
         NightScript night(driver);
+        bool adOnScreen = false;
         for (;;) {
             const double now = bench::Now();
             for (const nlohmann::json& record : game.Drain()) {
                 launch.Observe(record);
-                if (record.value("kind", "") == "ad" && record.value("op", "") == "opened")
-                    ++out.adsOpened[record.value("format", "")];
+                if (record.value("kind", "") != "ad") continue;
+                const std::string op = record.value("op", "");
+                const std::string format = record.value("format", "");
+                if (op == "opened") ++out.adsOpened[format];
+                if (kFullScreen.count(format) && (op == "opened" || op == "closed"))
+                    adOnScreen = op == "opened";
             }
             if (out.sceneAt < 0.0) {
                 launch.Update(now);
@@ -222,7 +271,7 @@ Figures Play(double seconds, double warmup) {
                 }
                 if (launch.Finished()) out.sceneAt = now;
             } else {
-                night.Update(now);
+                night.Update(now, adOnScreen);
             }
             if (Engine::IsQuitting() || Application::QuitRequested() || now + 1e-6 >= seconds)
                 break;
@@ -233,6 +282,7 @@ Figures Play(double seconds, double warmup) {
         launch.Stop();
         night.Stop();
         out.taps = night.taps;
+        out.missions = night.Missions();
         out.log = game.Log();
         out.money = Preferences::GetInt("money_spider", 0);
         out.spiderLevel = Preferences::GetInt("level_spider", 0);
@@ -263,6 +313,8 @@ int main(int argc, char** argv) {
     std::printf("  worst frame (same)   %10.2f us\n", f.night.worstMicros);
     for (const auto& [format, n] : f.adsOpened)
         std::printf("  %-20s %10d opened\n", format.c_str(), n);
+    for (const auto& [name, n] : f.missions)
+        std::printf("  mission %-39s %4d started\n", name.c_str(), n);
     for (const auto& [path, n] : f.taps) std::printf("  tapped %-40s %4d\n", path.c_str(), n);
     std::printf("  money %d, spider level %d, iron level %d\n", f.money, f.spiderLevel,
                 f.ironLevel);
