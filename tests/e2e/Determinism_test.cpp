@@ -19,11 +19,17 @@ void RandomiseAddresses() {
                       ~static_cast<unsigned long>(ADDR_NO_RANDOMIZE));
 }
 
-// The trace of one fresh run of the built-in scenario, in a scratch folder of its own.
-std::string TraceOfBuiltInRun(const std::vector<std::string>& extra) {
+// The trace of one fresh run, in a scratch folder of its own: the built-in scenario, or
+// `scenario` with a launch without onboarding.
+std::string TraceOfRun(const std::vector<std::string>& extra, const std::string& scenario = "") {
     HerocityProcess herocity;
     std::vector<std::string> args = {"--fresh", "--quiet", "--trace", "t.jsonl"};
     args.insert(args.end(), extra.begin(), extra.end());
+    if (!scenario.empty()) {
+        herocity.Write("s.json", scenario);
+        args.insert(args.end(), {"--scenario", "s.json"});
+        for (const std::string& arg : herocity.QuickLaunch()) args.push_back(arg);
+    }
     HerocityRun run = herocity.Run(args, RandomiseAddresses);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     return herocity.Read("t.jsonl");
@@ -56,11 +62,33 @@ TEST(Determinism, TheSameInputsGiveByteIdenticalTracesInSeparateProcesses) {
         std::string options;
         for (const auto& arg : extra) options += " " + arg;
         SCOPED_TRACE("options:" + options);
-        const std::string first = TraceOfBuiltInRun(extra);
-        const std::string second = TraceOfBuiltInRun(extra);
+        const std::string first = TraceOfRun(extra);
+        const std::string second = TraceOfRun(extra);
         EXPECT_FALSE(first.empty());
         EXPECT_TRUE(first == second) << "first difference at " << FirstDifference(first, second);
     }
+}
+
+// Play in the gameplay scene (both heroes, their moves and attacks, the camera, the citizens
+// about) logs the same lines in the same frames each time.
+TEST(Determinism, PlayInTheGameplaySceneRepeatsByteForByte) {
+    const std::string scenario = R"([
+        {"at": 0, "wait_for": "active:Canvas/Title/TapToStart", "timeout": 10},
+        {"after": 0.2, "tap": "Canvas/Title/TapToStart"},
+        {"after": 0, "wait_for": "scene:scene_night", "timeout": 5},
+        {"after": 1, "hold": "ATTACK", "for": 1.5},
+        {"after": 0.2, "press": "JUMP"},
+        {"after": 0.5, "drag_at": [700, 800], "delta": [480, 0], "for": 0.5},
+        {"after": 1, "tap": "HUD/BtChangeHero"},
+        {"after": 0, "wait_for": "active:HUD/uiIron", "timeout": 3},
+        {"after": 0.2, "hold": "ATTACK", "for": 1},
+        {"after": 0.2, "press": "JUMP"},
+        {"after": 3, "quit": true}
+    ])";
+    const std::string first = TraceOfRun({"--trace-log"}, scenario);
+    const std::string second = TraceOfRun({"--trace-log"}, scenario);
+    EXPECT_NE(first.find("hero changed to iron"), std::string::npos);
+    EXPECT_TRUE(first == second) << "first difference at " << FirstDifference(first, second);
 }
 
 }  // namespace
