@@ -67,11 +67,22 @@ Button* MakeButton(const std::string& name, Transform* parent, Vector2 anchor, V
     return object->AddComponent<Button>();
 }
 
-NativeUIManager* NativePanel(const std::string& name, Transform* parent, Vector2 anchor,
+// The panel `name` from the builder (a bare one without), placed at `anchor` with `size`.
+NativeUIManager* NativePanel(const LaunchScreens::NativePanelBuilder& build,
+                             const std::string& name, Transform* parent, Vector2 anchor,
                              Vector2 size) {
-    GameObject* object = Node(name, parent, anchor, size)->gameObject();
-    object->AddComponent<Image>()->raycastTarget(false);
-    return object->AddComponent<NativeUIManager>();
+    if (!build) {
+        GameObject* object = Node(name, parent, anchor, size)->gameObject();
+        object->AddComponent<Image>()->raycastTarget(false);
+        return object->AddComponent<NativeUIManager>();
+    }
+    NativeUIManager* panel = build(parent, name);
+    RectTransform* rect = RectTransform::Ensure(panel->gameObject());
+    rect->anchorMin(anchor);
+    rect->anchorMax(anchor);
+    rect->anchoredPosition({0, 0});
+    rect->sizeDelta(size);
+    return panel;
 }
 
 // A full-screen native's close controls in its top right corner: the filling ring, the
@@ -111,12 +122,14 @@ void AddButtons(Step* step, Transform* panel, void (Step::*onClick)()) {
     }
 }
 
-void AddSlots(BaseStepSplash* step, Transform* panel, const std::vector<std::string>& placements) {
+void AddSlots(BaseStepSplash* step, Transform* panel, const std::vector<std::string>& placements,
+              const LaunchScreens::Layout& layout) {
     RectTransform* group = UiRects::Stretched("Natives", panel);
     for (const std::string& placement : placements)
-        step->nativeObjects.push_back(
-            {placement, NativePanel(placement, group->transform(), {0.5f, 0.45f}, {900, 500}),
-             false});
+        step->nativeObjects.push_back({placement,
+                                       NativePanel(layout.nativePanel, placement,
+                                                   group->transform(), {0.5f, 0.45f}, {900, 500}),
+                                       false});
 }
 
 void AddMrec(BaseStepSplash* step, Transform* panel, const std::string& pos) {
@@ -163,7 +176,7 @@ StepSelectAge* AgePanel(const std::string& name, Transform* steps, SplashType ty
     toggle->SetIsOnWithoutNotify(false);
     toggle->onValueChanged.AddListener(step, &StepSelectAge::ToggleOnChange);
     step->policyToggle = toggle;
-    AddSlots(step, panel, layout.ageNatives);
+    AddSlots(step, panel, layout.ageNatives, layout);
     AddMrec(step, panel, layout.mrecPos);
     AddButtons(step, panel, &StepSelectAge::Next);
     return step;
@@ -218,13 +231,13 @@ StepIntro* IntroPanel(Transform* steps, const LaunchScreens::Layout& layout) {
         text->gameObject()->SetActive(false);
         step->delayButtonTxts.push_back({text, static_cast<Position>(pos)});
     }
-    AddSlots(step, panel, layout.introNatives);
+    AddSlots(step, panel, layout.introNatives, layout);
     AddMrec(step, panel, layout.mrecPos);
     AddButtons(step, panel, &StepIntro::NextOnClick);
 
     // Last, so that it lies over the page and the buttons while it shows.
-    NativeUIManager* full =
-        NativePanel(LaunchScreens::kNativeFull, panel, {0.5f, 0.5f}, {1080, 1920});
+    NativeUIManager* full = NativePanel(layout.nativePanel, LaunchScreens::kNativeFull, panel,
+                                        {0.5f, 0.5f}, {1080, 1920});
     step->nativeFull = full;
     AddCloseControls(step, full->transform(), &StepIntro::NextStep);
     if (!layout.introFullNative.empty())
@@ -243,7 +256,8 @@ NativeInterManager* ChainPanels(Transform* parent, const LaunchScreens::Layout& 
         auto* panel = rect->gameObject()->AddComponent<NativeFullUI>();
         panel->displayName = name;
         panel->timeClose = layout.chainCloseTime;
-        panel->native = NativePanel("Native", rect->transform(), {0.5f, 0.5f}, {1080, 1920});
+        panel->native = NativePanel(layout.nativePanel, "Native", rect->transform(), {0.5f, 0.5f},
+                                    {1080, 1920});
         AddCloseControls(panel, rect->transform(), &NativeFullUI::OnCloseAds);
         manager->nativeFullUis.push_back(panel);
         rect->gameObject()->SetActive(false);
@@ -279,7 +293,8 @@ GameSplash* LaunchScreens::BuildLoadingScreen(RectTransform* canvas, const Layou
     RectTransform* placeholder = Node("Placeholder", root->transform(), {0.5f, 0.5f}, {900, 500});
     placeholder->gameObject()->AddComponent<Image>()->raycastTarget(false);
     splash->loading = placeholder->gameObject();
-    splash->native = NativePanel("Native", root->transform(), {0.5f, 0.5f}, {900, 500});
+    splash->native =
+        NativePanel(layout.nativePanel, "Native", root->transform(), {0.5f, 0.5f}, {900, 500});
 
     RectTransform* steps = UiRects::Stretched(kSteps, canvas->transform());
     splash->steps.push_back(AgePanel(kAgeLeft, steps->transform(), SplashType::AgeLeft, layout));
@@ -290,7 +305,8 @@ GameSplash* LaunchScreens::BuildLoadingScreen(RectTransform* canvas, const Layou
     return splash;
 }
 
-::Splash* LaunchScreens::BuildTitleScreen(RectTransform* canvas) {
+::Splash* LaunchScreens::BuildTitleScreen(RectTransform* canvas,
+                                          const NativePanelBuilder& nativePanel) {
     RectTransform* root = UiRects::Stretched("Title", canvas->transform());
     auto* splash = root->gameObject()->AddComponent<::Splash>();
     RectTransform* title = Node("Title", root->transform(), {0.5f, 0.75f}, {800, 200});
@@ -301,7 +317,8 @@ GameSplash* LaunchScreens::BuildLoadingScreen(RectTransform* canvas, const Layou
     tap->onClick.AddListener(splash, &::Splash::OnPlayClick);
     tap->gameObject()->SetActive(false);
     splash->taptoStart = tap->gameObject();
-    splash->native = NativePanel("Native", root->transform(), {0.5f, 0.25f}, {900, 400});
+    splash->native =
+        NativePanel(nativePanel, "Native", root->transform(), {0.5f, 0.25f}, {900, 400});
     return splash;
 }
 

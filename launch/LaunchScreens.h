@@ -2,16 +2,19 @@
 // labels, loading native and step panels (both age layouts with every button kind and
 // position, the intro with its carousel, dots, countdown texts and full native), the completion
 // chain's full-screen panels over the steps, the title screen, the rating popup and the
-// reminders' controller. Paths are what scenarios tap.
+// reminders' controller. Paths are what scenarios tap. The native-ad panels come from a
+// builder the caller gives (the game's dressed panels); without one they are bare panels.
 // Depends on the launch components, the ad panels and the engine UI.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class NotificationControl;
 class RectTransform;
 class Splash;
+class Transform;
 
 namespace WendoLib::Splash {
 class GameSplash;
@@ -19,9 +22,17 @@ class GameSplash;
 namespace WendoLib::AppReview {
 class IARPopup;
 }
+namespace VQ_Library::NET::Native_custom {
+class NativeUIManager;
+}
 
 class LaunchScreens {
 public:
+    // Makes the native-ad panel `name` under `parent` with its elements, hidden until shown.
+    // The launch screens then place it (anchors and size) where the screen wants it.
+    using NativePanelBuilder = std::function<VQ_Library::NET::Native_custom::NativeUIManager*(
+        Transform* parent, const std::string& name)>;
+
     struct Layout {
         int introPages = 3;
         // Native placements of each age panel's slots and of the intro's slots, in order.
@@ -35,6 +46,8 @@ public:
         std::vector<std::string> chainPanels = {};
         // Seconds before the chain's panel hands over or shows its close button.
         float chainCloseTime = 3.0f;
+        // Every native panel of the loading screen, the steps and the chain; none: bare panels.
+        NativePanelBuilder nativePanel = {};
     };
 
     // Paths below the canvas (the button of kind K at position P is "Buttons/KP", e.g.
@@ -64,7 +77,8 @@ public:
     static WendoLib::Splash::GameSplash* BuildLoadingScreen(RectTransform* canvas) {
         return BuildLoadingScreen(canvas, Layout{});
     }
-    static ::Splash* BuildTitleScreen(RectTransform* canvas);
+    static ::Splash* BuildTitleScreen(RectTransform* canvas,
+                                      const NativePanelBuilder& nativePanel = {});
     // Hidden until shown; its stars are "RatingPopup/Content/Stars/Star1" to "Star5" and its
     // controls "RatingPopup/Content/Submit" and "RatingPopup/Content/Close".
     static WendoLib::AppReview::IARPopup* BuildRatingPopup(RectTransform* canvas);

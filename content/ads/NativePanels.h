@@ -24,13 +24,8 @@ public:
     Texture2D image{"native_default_image", 1200, 628};
 };
 
-// Panel objects of the first scene (loading screen and onboarding) and of the menu.
+// The gameplay scene's canvas of native panels.
 constexpr const char* kNativeCanvas = "NativeCanvas";
-constexpr const char* kLoadingPanel = "NativeLoading";
-constexpr const char* kMenuPanel = "NativeMenu";
-// The onboarding steps' panels, for "native_age" and "native_intro_0" to "_2".
-constexpr const char* kOnboardingPanels[] = {"NativeAge", "NativeIntro0", "NativeIntro1",
-                                             "NativeIntro2"};
 
 void RegisterNativeAssets();
 
@@ -38,15 +33,12 @@ void RegisterNativeAssets();
 // scene load, and the camera object "NativeCamera" it takes.
 Transform* BuildNativeCanvas();
 
-// A panel named `name` under `parent` (switched off by itself until shown): headline, body,
-// call to action, advertiser, price, store, icon, AdChoices logo, five rating stars and the
-// main image in its mask, with the panel's elements list filled.
+// A panel named `name` under `parent` (600 x 900, switched off by itself until shown):
+// headline, body, call to action, advertiser, price, store, icon, AdChoices logo, five rating
+// stars and the main image in its mask, with the panel's elements list filled. The elements are
+// laid out by anchors, so the panel keeps its layout at whatever size it is placed. Also the
+// launch screens' panel builder (loading screen, onboarding, completion chain, title screen).
 VQ_Library::NET::Native_custom::NativeUIManager* BuildNativePanel(Transform* parent,
                                                                   const std::string& name);
-
-// The first scene's panels: "loading" and one per onboarding placement.
-void BuildFirstScenePanels();
-// The menu's panel for "NA_menu".
-void BuildMenuPanels();
 
 }  // namespace content::ads

@@ -1,5 +1,9 @@
 #include "content/city/CityContent.h"
 
+#include <algorithm>
+
+#include "content/flight/FlightContent.h"
+#include "content/hero/SpiderAbilities.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -7,13 +11,17 @@
 #include "engine/input/Input.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Resources.h"
 #include "engine/ui/Button.h"
 #include "hero/CarComponents.h"
 #include "hero/vPlayerController.h"
+#include "packages/camera/CameraFollow.h"
 #include "packages/camera/LockOnCamera.h"
+#include "packages/camera/LockOnTarget.h"
 #include "packages/camera/OrbitCamera.h"
 #include "packages/camera/ShoulderCamera.h"
 #include "packages/pool/NamedPool.h"
@@ -23,6 +31,7 @@
 #include "packages/tpc/WaypointArea.h"
 #include "world/DoorScripts.h"
 #include "world/GameManager.h"
+#include "world/TriggerHook.h"
 #include "world/camera/CameraInputSampling_FreeForm.h"
 #include "world/camera/CameraInputSampling_LockOn.h"
 #include "world/camera/CameraInputSampling_Shoulder.h"
@@ -40,9 +49,12 @@ GameObject* Child(const char* name, Transform* parent, const Vector3& localPosit
     return g;
 }
 
-// "Idle", "Attack" (the weapon trail on and off) and "Dead" (the body hits the ground).
+// "Idle", "Attack" (the weapon trail on and off), "Dead" (the body hits the ground) and the
+// spider's skill-1 reaction "skill1_reaction" (held up by the web, then down as "Dead"), with
+// the integer "ActionState" the skill writes.
 std::shared_ptr<AnimatorController> CitizenAnimator() {
     auto c = std::make_shared<AnimatorController>();
+    c->AddParameter("ActionState", AnimatorControllerParameterType::Int);
     AnimatorStateMachine* m = c->AddLayer("Base Layer")->stateMachine();
     m->AddState("Idle")->loop = true;
     AnimatorState* attack = m->AddState("Attack");
@@ -52,6 +64,11 @@ std::shared_ptr<AnimatorController> CitizenAnimator() {
     AnimatorState* dead = m->AddState("Dead");
     dead->length = 1.2f;
     dead->AddEvent(0.6f, "OnHitGround");
+    AnimatorState* reaction = m->AddState("skill1_reaction");
+    reaction->length = 2.0f;
+    auto* down = reaction->AddTransition(dead);
+    down->hasExitTime = true;
+    down->exitTime = 1.0f;
     return c;
 }
 
@@ -62,7 +79,13 @@ GameObject* BuildCitizen() {
     capsule->radius(0.35f);
     capsule->height(1.8f);
     capsule->center({0, 0.9f, 0});
-    g->AddComponent<Animator>()->runtimeAnimatorController(CitizenAnimator());
+    auto* animator = g->AddComponent<Animator>();
+    animator->runtimeAnimatorController(CitizenAnimator());
+    // The spider's skill 1 ropes the victim by its left foot.
+    animator->SetBoneTransform(HumanBone::LeftFoot,
+                               Child("LeftFoot", g->transform(), {-0.15f, 0.1f, 0})->transform());
+    // The camera's lock-on marker, at the chest.
+    g->AddComponent<LockOnTarget>()->offset = {0, 1.2f, 0};
     g->AddComponent<NavMeshAgent>();
     auto* ai = g->AddComponent<tpc::SimpleMeleeAI>();
     auto* enemy = g->AddComponent<EnemyController>();
@@ -91,6 +114,58 @@ tpc::WaypointArea* Area(const char* name, Transform* parent, const Vector3& at,
         area->waypoints.push_back({wp->transform(), 4.0f});
     }
     return area;
+}
+
+// One city block's building: the walls on the climb layer (the spider climbs them; the iron
+// hero's flight stops at them) or, for the towers, on the obstacle layer (flight only), a roof
+// slab on the ground layer the controller stands on, and on the low blocks a hook point on the
+// roof whose zone reaches the sidewalk below.
+struct Block {
+    const char* name;
+    float x, z;          // centre of the footprint
+    float width, depth;  // along x and z
+    float height;        // of the roof's top
+    bool climbable;
+};
+
+// The roof slab's thickness.
+constexpr float kRoofThickness = 0.5f;
+// A roof's hook zone reaches the sidewalk beside the building, and stays short of the next
+// block's zone (centres 60 apart), so no two zones overlap.
+constexpr float kHookZoneMax = 28.0f;
+
+// Streets run 8 either side of the bus route's grid lines (60 apart); every footprint keeps
+// out of them. The ring of blocks round the four open blocks at the hero's start (kept free for
+// mission sites, the car, the plaza and the market). The block north-west at (-30, 90) stays open:
+// a pizza customer's spot lies there.
+constexpr Block kBlocks[] = {
+    {"Block_SW", -90, -90, 24, 24, 18, true}, {"Block_S1", -30, -90, 24, 20, 14, true},
+    {"Block_S2", 30, -90, 20, 24, 22, true},  {"Block_SE", 90, -90, 24, 24, 40, false},
+    {"Block_W1", -90, -30, 20, 24, 12, true}, {"Block_E1", 90, -30, 24, 20, 16, true},
+    {"Block_W2", -90, 30, 24, 20, 36, false}, {"Block_E2", 90, 30, 20, 24, 20, true},
+    {"Block_NW", -90, 90, 24, 24, 14, true},  {"Block_N2", 30, 90, 24, 24, 45, false},
+    {"Block_NE", 90, 90, 20, 20, 18, true},
+};
+
+void BuildBlocks(Transform* world) {
+    GameObject* blocks = Child("Blocks", world);
+    for (const Block& b : kBlocks) {
+        const float walls = b.height - kRoofThickness;
+        GameObject* building = Child(b.name, blocks->transform(), {b.x, walls * 0.5f, b.z});
+        building->layer(b.climbable ? hero::kClimbLayer : flight::kObstacleLayer);
+        building->AddComponent<BoxCollider>()->size({b.width, walls, b.depth});
+        GameObject* roof =
+            Child("Roof", building->transform(), {0, (walls + kRoofThickness) * 0.5f, 0});
+        roof->AddComponent<BoxCollider>()->size({b.width, kRoofThickness, b.depth});
+        if (!b.climbable) continue;
+        GameObject* point = Child("HookPoint", roof->transform(), {0, kRoofThickness * 0.5f, 0});
+        auto* zone = point->AddComponent<SphereCollider>();
+        zone->radius(std::min(kHookZoneMax, b.height + 6.0f));
+        zone->isTrigger(true);
+        Child("Marker", point->transform());
+        auto* hook = point->AddComponent<TriggerHook>();
+        hook->onStay.AddPersistentListener(hook, "OnStayPlayerTrigger");
+    }
 }
 
 void DescribeCar(GameManager& hub) {
@@ -148,6 +223,7 @@ void BuildCity(GameManager& hub) {
     // streets (the whole ground in cells would cost a lot at every load).
     NavMesh::AddWalkableArea({0, 0, 0}, {100, 100});
 
+    BuildBlocks(root);
     GameObject* city = Child("City", root);
     auto* manager = city->AddComponent<CitizenManager>();
     // Within 150 of the hero's start (the origin) ...
@@ -193,6 +269,12 @@ void BuildGameplayCamera(GameManager& hub) {
     rig->AddComponent<CameraInputSampling_Shoulder>();
     hub.lockOnTarget = lockOn;
     hub.cameraLockOn = lockOn;
+    // The follow-with-cancel of the bus zip and the takedown moves the main camera.
+    if (hub.mainCamera) {
+        GameObject* main = hub.mainCamera->gameObject();
+        auto* follow = main->GetComponent<CameraFollow>();
+        hub.cameraFollow = follow ? follow : main->AddComponent<CameraFollow>();
+    }
 }
 
 }  // namespace content::city

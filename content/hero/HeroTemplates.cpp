@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Resources.h"
+#include "hero/abilities/vCustomCombatSystem.h"
 #include "hero/abilities/vHookController.h"
 #include "hero/abilities/vStopCarController.h"
 #include "hero/addon/mvThirdPersonController.h"
@@ -75,6 +76,8 @@ GameObject* BuildHero(const std::string& name, AddCombat addCombat) {
     GameObject* girl = Child("Girl", g, {0, 1.2f, 0.3f});
     girl->SetActive(false);
     root->girl = girl;
+    // The spider's combat keeps its own reference to the same figure.
+    if (auto* spider = dynamic_cast<vCustomCombatSystem*>(input)) spider->girl = girl;
     root->jetFlame = JetFlame("JetFlame", g, -0.15f);
     root->jetFlame1 = JetFlame("JetFlame1", g, 0.15f);
     g->AddComponent<vLandingRoll>();
@@ -103,10 +106,19 @@ std::shared_ptr<AnimatorController> MakeHeroAnimator() {
 
     AnimatorStateMachine* m = locomotion.machine;
     AnimatorState* free = locomotion.free;
+    // The death screen's revive clears "isDead" (the package's own "IsDead" plays "Dead").
+    c->AddParameter("isDead", T::Bool);
+
+    // The landing roll: a hard fall (faster than kRollFallSpeed down) that comes within the
+    // roll's reach of the ground rolls; the state's events start and finish the action.
+    using M = AnimatorConditionMode;
     AnimatorState* landing = m->AddState("LandingRoll");
     landing->length = 0.8f;
-
-    using M = AnimatorConditionMode;
+    landing->AddEvent(0.0f, "StartAction");
+    landing->AddEvent(0.95f, "FinishAction");
+    auto* roll = locomotion.fall->AddTransition(landing);
+    roll->AddCondition(M::Less, kRollGroundDistance, "GroundDistance");
+    roll->AddCondition(M::Less, -kRollFallSpeed, "VerticalVelocity");
     auto* landingEnd = landing->AddTransition(free);
     landingEnd->hasExitTime = true;
     landingEnd->exitTime = 1.0f;
@@ -152,7 +164,8 @@ void RegisterHeroTemplates() {
     });
     Resources::RegisterTemplate(kIronHero, [] {
         GameObject* hero = BuildHero("ironHero", combat::AddIronCombat);
-        flight::AddIronFlight(*hero, 1 << flight::kObstacleLayer);
+        // The flight stops at and crashes into every building: towers and climbable blocks.
+        flight::AddIronFlight(*hero, (1 << flight::kObstacleLayer) | (1 << kClimbLayer));
         Takedown(*hero);
         return hero;
     });

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/runtime/GameObject.h"
@@ -85,13 +86,20 @@ void AddSpiderAbilities(GameObject& hero) {
     animator->runtimeAnimatorController(nullptr);
     animator->runtimeAnimatorController(controller);
 
+    // The web sounds: the throw, and the pull when the swing flings the hero.
+    AudioClip* throwClip = AudioClip::Create("WebThrow", 0.4f);
+    AudioClip* pullClip = AudioClip::Create("WebPull", 0.6f);
     auto* hook = hero.AddComponent<vHookController>();
     hook->springRopeL = Rope("HookRopeL", hero);
     hook->springRopeR = Rope("HookRopeR", hero);
+    hook->acThrowRope = throwClip;
+    hook->acStartGrappling = pullClip;  // kept for the template; the zip plays the throw only
     auto* swing = hero.AddComponent<vRopeController>();
     swing->springRope = Rope("SwingRope", hero);
     swing->hookController = hook;
     swing->ropeForce = kSpiderRopeForce;
+    swing->acThrowRope = throwClip;
+    swing->acStartGrappling = pullClip;
     hero.AddComponent<vStopCarController>();
     hero.AddComponent<tpc::FreeClimbAction>()->climbLayer = 1 << kClimbLayer;
     hero.AddComponent<tpc::HitDamageParticle>();

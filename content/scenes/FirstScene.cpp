@@ -1,8 +1,8 @@
 // The first scene: the ad library's set-up object first, the testers' panel (debug builds),
 // then the ad facade's, the services', the app-open caller's and the break countdown's objects
-// kept across loads under "DDOL", the scene's LoadingScene, the native panels, the reminders'
-// controller, an event system and the loading screen with the onboarding steps and the
-// completion chain's panels on "Canvas".
+// kept across loads under "DDOL", the scene's LoadingScene, the reminders' controller, an event
+// system and the loading screen with the onboarding steps and the completion chain's panels on
+// "Canvas" (their native panels are the game's dressed ones).
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -91,6 +91,7 @@ void BuildLaunchScreen() {
     layout.ageNatives = {"native_age"};
     layout.introNatives = {"native_intro_0", "native_intro_1", "native_intro_2"};
     layout.chainPanels = ChainPanelNames();
+    layout.nativePanel = ads::BuildNativePanel;
     LaunchScreens::BuildLoadingScreen(canvas, layout);
 }
 
@@ -114,7 +115,6 @@ void BuildFirstScene() {
     BuildKept<AppOpenCaller>("AppOpenCaller");
     BuildKept<BreakAdsInterstitial>("BreakAdsInterstitial");
     loading::BuildLoadingScene();
-    ads::BuildFirstScenePanels();
 
     BuildLaunchScreen();
 }

@@ -1,6 +1,6 @@
 // The menu scene: the scene's EventSystem, a canvas with the title screen (its tap-to-start
-// "Canvas/Title/TapToStart" loads the gameplay scene) and the hidden rating popup, the scene's
-// LoadingScene and the native panel of "NA_menu".
+// "Canvas/Title/TapToStart" loads the gameplay scene; its native panel for "NA_menu" is the
+// game's dressed one) and the hidden rating popup, and the scene's LoadingScene.
 #include "content/ads/NativePanels.h"
 #include "content/loading/SceneLoading.h"
 #include "content/scenes/Scenes.h"
@@ -16,10 +16,9 @@ void BuildMenuScene() {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     RectTransform* canvas = RectTransform::Create("Canvas");
     canvas->gameObject()->AddComponent<Canvas>();
-    LaunchScreens::BuildTitleScreen(canvas);
+    LaunchScreens::BuildTitleScreen(canvas, ads::BuildNativePanel);
     LaunchScreens::BuildRatingPopup(canvas);
     loading::BuildLoadingScene();
-    ads::BuildMenuPanels();
 }
 
 }  // namespace content::scenes

@@ -1,10 +1,10 @@
 // The gameplay scene "scene_night": the ground, a car, rooftops with hook points and their
 // hook zones, a climbable wall, a moving platform with a hook point, a training dummy and the
 // bus route under "World", the main camera, the key table, the hub with its references, the
-// first hero with the hidden pizza bag, the hidden mission camera, the HUD, the missions and
-// screens, the effect pool "Citizen" the hero, the hub and the city spawn their effects from,
-// the scene's LoadingScene, the native-ad canvas and camera with the native slots and the
-// natives after an interstitial, the break interstitial's warning and the reward popups.
+// first hero, the hidden pizza bag on the traffic anchor, the hidden mission camera, the HUD, the
+// missions and screens, the effect pool "Citizen" the hero, the hub and the city spawn their
+// effects from, the scene's LoadingScene, the native-ad canvas and camera with the native slots and
+// the natives after an interstitial, the break interstitial's warning and the reward popups.
 #include "content/ads/GameplayAds.h"
 #include "content/ads/NativePanels.h"
 #include "content/ads/RewardPopups.h"
@@ -117,10 +117,14 @@ Camera* BuildMainCamera() {
     auto* camera = g->AddComponent<Camera>();
     auto* rig = g->AddComponent<tpc::ThirdPersonCamera>();
     rig->states.clear();
-    for (const char* name : {"Default", "Parachute"}) {
+    // The input's states (crouching, strafing, the rest) and the fall camera's.
+    for (const char* name : {"Default", "Crouch", "Strafing", "Parachute"}) {
         tpc::CameraState state;
         state.name = name;
-        if (std::string_view(name) == "Parachute") state.forward = -6.0f;
+        const std::string_view n = name;
+        if (n == "Parachute") state.forward = -6.0f;  // pulled back to show the fall
+        if (n == "Crouch") state.height = 1.0f;       // down with the crouching hero
+        if (n == "Strafing") state.right = 0.6f;      // over the shoulder
         rig->states.push_back(state);
     }
     return camera;
@@ -144,18 +148,19 @@ void BuildNightScene() {
                                            Vector3{0, 0, 0}, Quaternion::identity);
     hub->player = hero->GetComponent<vPlayerController>();
     camera->GetComponent<tpc::ThirdPersonCamera>()->SetMainTarget(hero->transform());
-    // The pizza bag on the hero's back during a delivery, and the camera a mission call shows.
-    Transform* back = hub->player->pevis ? hub->player->pevis.get() : hero->transform();
-    GameObject* pizzaBox = Child("PizzaBox", back);
-    pizzaBox->transform()->localPosition({0, 0.3f, -0.35f});
-    pizzaBox->SetActive(false);
-    hub->pizzaBox = pizzaBox;
+    // The camera a mission call shows.
     GameObject* missionCamera = GameObject::Create("MissionCamera");
     missionCamera->AddComponent<Camera>();
     missionCamera->SetActive(false);
     hub->missionCamera = missionCamera;
 
     hub->trafficTarget = GameObject::Create("TrafficTarget")->transform();
+    // The pizza bag shown on the hero's back during a delivery. It rides on the traffic anchor,
+    // which the hub moves to each hero's pelvis (a switch destroys the old hero, not the bag).
+    GameObject* pizzaBox = Child("PizzaBox", hub->trafficTarget);
+    pizzaBox->transform()->localPosition({0, 0.3f, -0.35f});
+    pizzaBox->SetActive(false);
+    hub->pizzaBox = pizzaBox;
     GameObject::Create("Traffic")->AddComponent<TrafficSystem>()->SetTarget(hub->trafficTarget);
     hub->minimapCamera = GameObject::Create("MinimapAnchor")->transform();
     GameObject::Create("MinimapCamera")

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -16,6 +17,7 @@
 #include "ads/presentation/nativechain/NativeInterManager.h"
 #include "content/Content.h"
 #include "engine/camera/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/content/ContentFixture.h"
 
 namespace {
@@ -26,24 +28,40 @@ using PirelLib::Scripts::Ads::NativeInterManager;
 
 class NativePanelsTest : public ContentFixture {
 protected:
-    void SetUp() override { ContentFixture::SetUp(); }
-    // The panel at NativeCanvas/name in the active scene, found among inactive objects too.
-    static NativeUIManager* Panel(const std::string& name) {
-        GameObject* canvas = GameObject::Find(content::ads::kNativeCanvas);
-        if (!canvas) return nullptr;
-        for (auto* panel : canvas->GetComponentsInChildren<NativeUIManager>(true))
-            if (panel->gameObject()->name() == name) return panel;
-        return nullptr;
+    // The native panels below the scene's "Canvas" (inactive ones too) by their paths below it.
+    static std::map<std::string, NativeUIManager*> LaunchPanels() {
+        std::map<std::string, NativeUIManager*> panels;
+        GameObject* canvas = GameObject::Find("Canvas");
+        if (!canvas) return panels;
+        for (auto* panel : canvas->GetComponentsInChildren<NativeUIManager>(true)) {
+            std::string path;
+            for (Transform* t = panel->transform(); t && t != canvas->transform(); t = t->parent())
+                path =
+                    path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
+            panels[path] = panel;
+        }
+        return panels;
     }
-    // The panel is hidden, has one element of each of the ten kinds and the default pictures.
+    static std::vector<std::string> Paths(const std::map<std::string, NativeUIManager*>& panels) {
+        std::vector<std::string> paths;
+        for (const auto& [path, panel] : panels) paths.push_back(path);
+        return paths;
+    }
+    // The panel has one element of each of the ten kinds, each inside the panel's rectangle,
+    // and the default pictures.
     static void ExpectComplete(NativeUIManager* panel) {
         ASSERT_NE(panel, nullptr);
-        EXPECT_FALSE(panel->gameObject()->activeSelf());
         std::set<std::type_index> kinds;
+        const auto outer = RectTransform::Ensure(panel->gameObject())->GetWorldCorners();
         for (const auto& element : panel->elements) {
             ASSERT_TRUE(element);
             const auto& object = *element.get();
             kinds.insert(typeid(object));
+            const auto inner = RectTransform::Ensure(element->gameObject())->GetWorldCorners();
+            const float slack = 0.01f;
+            EXPECT_TRUE(inner[0].x >= outer[0].x - slack && inner[0].y >= outer[0].y - slack &&
+                        inner[2].x <= outer[2].x + slack && inner[2].y <= outer[2].y + slack)
+                << panel->gameObject()->name() << ": " << element->gameObject()->name();
         }
         EXPECT_EQ(kinds.size(), 10u);
         EXPECT_EQ(panel->elements.size(), 10u);
@@ -70,13 +88,28 @@ protected:
     }
 };
 
-TEST_F(NativePanelsTest, TheLoadingAndOnboardingPanelsLiveInTheFirstSceneAndTheMenuPanelInTheMenu) {
+// The panels the launch screens show are the game's dressed ones, at the places and sizes the
+// screens give them; the first scene and the menu build no other native panels.
+TEST_F(NativePanelsTest, TheLaunchScreensShowDressedPanelsAndNoOthersAreBuilt) {
     SceneManager::LoadScene(content::kFirstScene);
     StepFrames(1);
-    ExpectComplete(Panel(content::ads::kLoadingPanel));
-    for (const char* name : content::ads::kOnboardingPanels) ExpectComplete(Panel(name));
-    EXPECT_EQ(Panel(content::ads::kMenuPanel), nullptr);
-    ExpectCameraAssigned();
+    auto panels = LaunchPanels();
+    EXPECT_EQ(Paths(panels),
+              (std::vector<std::string>{
+                  "Loading/Native", "NativeEnd/NativeFull_0/Native",
+                  "Steps/AgeLeft/Natives/native_age", "Steps/AgeRight/Natives/native_age",
+                  "Steps/Intro/NativeFull", "Steps/Intro/Natives/native_intro_0",
+                  "Steps/Intro/Natives/native_intro_1", "Steps/Intro/Natives/native_intro_2"}));
+    for (const auto& [path, panel] : panels) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
+        ExpectComplete(panel);
+    }
+    const Rect slot =
+        RectTransform::Ensure(panels["Steps/Intro/Natives/native_intro_0"]->gameObject())->rect();
+    EXPECT_EQ(slot.width, 900.0f);
+    EXPECT_EQ(slot.height, 500.0f);
+    EXPECT_EQ(GameObject::Find(content::ads::kNativeCanvas), nullptr);
     // The completion chain has a panel for each name the default configuration's chains use.
     GameObject* chain = GameObject::Find("NativeEnd");
     ASSERT_NE(chain, nullptr);
@@ -88,12 +121,12 @@ TEST_F(NativePanelsTest, TheLoadingAndOnboardingPanelsLiveInTheFirstSceneAndTheM
     }
     EXPECT_EQ(names, std::vector<std::string>{"NativeFull_0"});
 
-    ASSERT_TRUE(
-        StepUntilTrue([] { return SceneManager::GetActiveScene().name() == content::kMenuScene; }));
+    SceneManager::LoadScene(content::kMenuScene);
     StepFrames(1);
-    ExpectComplete(Panel(content::ads::kMenuPanel));
-    EXPECT_EQ(Panel(content::ads::kLoadingPanel), nullptr);
-    ExpectCameraAssigned();
+    panels = LaunchPanels();
+    EXPECT_EQ(Paths(panels), std::vector<std::string>{"Title/Native"});
+    ExpectComplete(panels["Title/Native"]);
+    EXPECT_EQ(GameObject::Find(content::ads::kNativeCanvas), nullptr);
 
     SceneManager::LoadScene(content::kGameplayScene);
     StepFrames(2);
