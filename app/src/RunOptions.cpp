@@ -107,6 +107,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                    "Load this scene instead of the menu, once the remote configuration has "
                    "handed over")
         ->type_name("NAME");
+    // Split at the commas after parsing; each name is checked against the content at start.
+    std::string missions;
+    CLI::Option* missionsOption =
+        cli.add_option("--missions", missions,
+                       "Test aid: the mission dispatcher picks among these templates only (e.g. "
+                       "Missions/Pizza)")
+            ->type_name("NAME[,NAME]");
 
     cli.add_option("--start-time", options.startTime,
                    "The device's local time at start-up, YYYY-MM-DDTHH:MM:SS; default: the "
@@ -139,6 +146,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     std::transform(logName.begin(), logName.end(), logName.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     options.log = levels.at(logName);
+    if (missionsOption->count() > 0) {
+        for (size_t start = 0;;) {
+            const size_t comma = missions.find(',', start);
+            options.missions.push_back(missions.substr(start, comma - start));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+    }
     result.options = options;
     return result;
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -24,6 +25,9 @@ struct RunOptions {
     bool quiet = false;
     double seconds = 120;  // limit of real time since start-up
     std::string scene;     // empty: the first scene hands over to the menu as usual
+    // Test aid: the mission templates the gameplay scene's dispatcher picks among (checked
+    // against the content when the run starts); empty: the scene's own list.
+    std::vector<std::string> missions;
     // The device clock at start-up, over the profile's: "YYYY-MM-DDTHH:MM:SS" (checked) and a
     // zone name or POSIX rule (known); empty: the profile's.
     std::string startTime;

@@ -1,5 +1,6 @@
 #include "app/src/Runner.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "app/src/EngineDriver.h"
 #include "app/src/GameSummary.h"
 #include "app/src/InputFiles.h"
+#include "app/src/MissionsOverride.h"
 #include "app/src/RichText.h"
 #include "app/src/RunSummary.h"
 #include "app/src/ScenarioPlayer.h"
@@ -131,6 +133,11 @@ public:
             sceneOverride_.emplace(options_.scene, [this](const std::string& line) { Info(line); });
             sceneOverride_->Arm();
         }
+        if (!options_.missions.empty()) {
+            missionsOverride_.emplace(options_.missions,
+                                      [this](const std::string& line) { Info(line); });
+            missionsOverride_->Arm();
+        }
     }
 
     // Frames until the scenario ends, fails or the time limit passes; the exit code.
@@ -218,6 +225,7 @@ private:
     ScenarioPlayer player_;
     RunStats stats_;
     std::optional<SceneOverride> sceneOverride_;
+    std::optional<MissionsOverride> missionsOverride_;
 };
 
 int Run(const RunOptions& options, RunInputs& inputs) {
@@ -271,8 +279,13 @@ int Main(int argc, const char* const* argv) {
 
     InputError error;
     std::optional<RunInputs> inputs;
+    const auto unknownMission =
+        std::find_if_not(options.missions.begin(), options.missions.end(), ContentHasMission);
     if (!options.scene.empty() && !ContentHasScene(options.scene))
         error = {"--scene", "no scene named \"" + options.scene + "\" in the content"};
+    else if (unknownMission != options.missions.end())
+        error = {"--missions", "no mission template named \"" + *unknownMission +
+                                   "\" (missions: " + ContentMissionNames() + ")"};
     else
         inputs = LoadInputs(options, &error);
     if (!inputs || (!options.traceFile.empty() && !OpenTrace(options.traceFile, &error))) {

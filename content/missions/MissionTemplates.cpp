@@ -79,7 +79,20 @@ GameObject* BuildFireRescue() {
     quest->firePoints.emplace_back(FireSite(root->transform(), "FireSite0", {120, 0, 80}));
     quest->firePoints.emplace_back(FireSite(root->transform(), "FireSite1", {-200, 0, 300}));
     quest->firePoints.emplace_back(FireSite(root->transform(), "FireSite2", {400, 0, -150}));
+    // Straight ahead of the hero's start, the girl a few seconds' run away.
+    quest->firePoints.emplace_back(FireSite(root->transform(), "FireSite3", {0, 0, 14}));
     return root;
+}
+
+// A hidden police site whose point lists three city characters.
+GameObject* PoliceSite(Transform* parent, FireQuest* quest, const char* name, const Vector3& at) {
+    GameObject* site = Child(name, parent, at, false);
+    auto* point = site->AddComponent<PolicePoint>();
+    point->controller = quest;
+    for (int i = 0; i < 3; ++i)
+        point->listEnemies.emplace_back(
+            Character(("Robber" + std::to_string(i)).c_str(), site->transform(), {i * 2.0f, 0, 0}));
+    return site;
 }
 
 GameObject* BuildPolice() {
@@ -87,13 +100,10 @@ GameObject* BuildPolice() {
     auto* quest = root->AddComponent<FireQuest>();
     quest->questName = "Stop the street gang";
     quest->target = Child("Target", root->transform())->AddComponent<LockOnTarget>();
-    GameObject* site = Child("PoliceSite", root->transform(), {60, 0, -90}, false);
-    auto* point = site->AddComponent<PolicePoint>();
-    point->controller = quest;
-    for (int i = 0; i < 3; ++i)
-        point->listEnemies.emplace_back(
-            Character(("Robber" + std::to_string(i)).c_str(), site->transform(), {i * 2.0f, 0, 0}));
-    quest->firePoints.emplace_back(site);
+    quest->firePoints.emplace_back(
+        PoliceSite(root->transform(), quest, "PoliceSite", {60, 0, -90}));
+    // A short run ahead of the hero's start.
+    quest->firePoints.emplace_back(PoliceSite(root->transform(), quest, "PoliceSite1", {0, 0, 16}));
     return root;
 }
 
@@ -126,6 +136,8 @@ GameObject* BuildBomb() {
     mission->healthController.emplace_back(BombSite(root->transform(), "BombSite0", {150, 0, 150}));
     mission->healthController.emplace_back(
         BombSite(root->transform(), "BombSite1", {-250, 0, -100}));
+    // A short run ahead of the hero's start.
+    mission->healthController.emplace_back(BombSite(root->transform(), "BombSite2", {0, 0, 14}));
     return root;
 }
 
@@ -167,15 +179,19 @@ GameObject* BuildPizza() {
     quest->pizzaCamera = camera;
     quest->targetable = Child("Target", root->transform())->AddComponent<LockOnTarget>();
     quest->targetable->offset = {0, 1.5f, 0};
-    const Vector3 locations[] = {{40, 0, -60}, {-90, 0, 120}, {220, 0, 40}};
+    // The last one a few steps ahead of the hero's start.
+    const Vector3 locations[] = {{40, 0, -60}, {-90, 0, 120}, {220, 0, 40}, {0, 0, 8}};
     int i = 0;
     for (const Vector3& at : locations)
         quest->pizzaPointLocations.emplace_back(
             Child(("PizzaLocation" + std::to_string(i++)).c_str(), root->transform(), at)
                 ->transform());
-    // More spots than customers, all within reach of the start and of each other.
+    // More spots than customers, all within reach of the start and of each other; the last
+    // three in a line ahead of the near pickup, each the nearest free one once the one before
+    // is served.
     const Vector3 spots[] = {{60, 0, 20},    {-40, 0, 80}, {120, 0, -90},
-                             {-150, 0, -30}, {10, 0, 200}, {250, 0, 150}};
+                             {-150, 0, -30}, {10, 0, 200}, {250, 0, 150},
+                             {0, 0, 16},     {0, 0, 24},   {0, 0, 32}};
     i = 0;
     for (const Vector3& at : spots)
         quest->listCustomerPoints.emplace_back(

@@ -45,6 +45,8 @@ TEST(RunOptions, DefaultsAndEveryOption) {
                              "2.5",
                              "--scene",
                              "scene_ads_demo",
+                             "--missions",
+                             "Missions/Pizza,Missions/Bomb",
                              "--start-time",
                              "2025-03-01T23:59:00",
                              "--time-zone",
@@ -66,6 +68,8 @@ TEST(RunOptions, DefaultsAndEveryOption) {
     EXPECT_EQ(o.seconds, 2.5);
     EXPECT_EQ(o.scene, "scene_ads_demo");
     EXPECT_TRUE(plain.options->scene.empty());
+    EXPECT_EQ(o.missions, (std::vector<std::string>{"Missions/Pizza", "Missions/Bomb"}));
+    EXPECT_TRUE(plain.options->missions.empty());
     EXPECT_EQ(o.startTime, "2025-03-01T23:59:00");
     EXPECT_EQ(o.timeZone, "Europe/Berlin");
     EXPECT_TRUE(plain.options->startTime.empty() && plain.options->timeZone.empty());
@@ -75,13 +79,14 @@ TEST(RunOptions, HelpListsEveryOption) {
     CommandLine help = Parse({"--help"});
     EXPECT_FALSE(help.options);
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--scenario", "--remote-config", "--profile", "--prefs", "--fresh",
-                               "--trace", "--trace-log", "--fps", "--realtime", "--seed", "--log",
-                               "--quiet", "--seconds", "--scene", "--start-time", "--time-zone"})
+    for (const char* option :
+         {"--scenario", "--remote-config", "--profile", "--prefs", "--fresh", "--trace",
+          "--trace-log", "--fps", "--realtime", "--seed", "--log", "--quiet", "--seconds",
+          "--scene", "--missions", "--start-time", "--time-zone"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     // Values are named as in the usage, not by their C++ types.
-    for (const char* synopsis :
-         {"--scenario FILE", "--fps N=60", "--log LEVEL=info", "--seconds S", "--scene NAME"})
+    for (const char* synopsis : {"--scenario FILE", "--fps N=60", "--log LEVEL=info", "--seconds S",
+                                 "--scene NAME", "--missions NAME[,NAME]"})
         EXPECT_NE(help.output.find(synopsis), std::string::npos) << synopsis;
 }
 

@@ -52,6 +52,20 @@ TEST_F(MissionTemplatesTest, TheDispatcherListsTheMissions) {
     EXPECT_TRUE(SoundManager3D::HasSound(vBoomController::kHitSound));
 }
 
+// Each family has a site a short run from the hero's start, which its mission then points at.
+TEST_F(MissionTemplatesTest, EachFamilysGoalLiesNearTheHerosStart) {
+    for (const char* path : {content::missions::kFireRescue, content::missions::kPolice,
+                             content::missions::kBomb, content::missions::kPizza}) {
+        SCOPED_TRACE(path);
+        Start(path);
+        const Transform* goal = hub->arrowController->targetPoint.get()
+                                    ? hub->arrowController->targetPoint->transform()
+                                    : nullptr;
+        ASSERT_NE(goal, nullptr);
+        EXPECT_LT(Vector3::Distance(goal->position(), hub->player->transform()->position()), 20.0f);
+    }
+}
+
 TEST_F(MissionTemplatesTest, TheFireRescueRevealsOneSiteWithEverythingItsPartsNeed) {
     GameObject* mission = Start(content::missions::kFireRescue);
     auto* quest = mission->GetComponent<FireQuest>();

@@ -81,6 +81,9 @@ TEST(BadInput, EndsWithExitCodeTwoAndOneLineNamingTheFile) {
          "herocity: store.json: is not a preference store: not a JSON object"},
         {{"--scenario", "good.json", "--prefs", "bad_json.json"},
          "herocity: bad_json.json: invalid JSON: parse error at line 1, column 19: "},
+        {{"--scenario", "good.json", "--missions", "Missions/Pizza,Missions/Nowhere"},
+         "herocity: --missions: no mission template named \"Missions/Nowhere\" (missions: "
+         "Missions/FireRescue, Missions/Police, Missions/Bomb, Missions/Pizza, CrimeBus)"},
         {{"--scenario", "good.json", "--trace", "no_such_folder/trace.jsonl"},
          "herocity: no_such_folder/trace.jsonl: cannot be opened for writing: No such file or "
          "directory"},
