@@ -46,7 +46,7 @@ TrafficLane* TrafficSystem::LaneAt(int index) const {
 }
 
 float TrafficSystem::RoomAhead(const Car& car, const TrafficLane& lane) const {
-    float nearest = lane.closed ? lane.Length() : MathUtil::Infinity;
+    float nearest = lane.closed() ? lane.Length() : MathUtil::Infinity;
     for (const Car& other : cars_) {
         if (&other == &car || !other.out || other.lane != car.lane) continue;
         const float ahead = lane.Ahead(car.distance, other.distance);
@@ -67,14 +67,13 @@ bool TrafficSystem::PlaceFree(int lane, float distance) const {
 }
 
 void TrafficSystem::Move(Car& car, const TrafficLane& lane) {
-    Vector3 direction;
-    const Vector3 at = lane.PointAt(car.distance, &direction);
-    const Quaternion facing = Quaternion::LookRotation(direction);
+    Quaternion facing;
+    car.position = lane.PointAt(car.distance, nullptr, &facing);
     if (Rigidbody* body = car.body.get()) {
-        body->MovePosition(at);
+        body->MovePosition(car.position);
         body->MoveRotation(facing);
     } else {
-        car.object->transform()->SetPositionAndRotation(at, facing);
+        car.object->transform()->SetPositionAndRotation(car.position, facing);
     }
 }
 
@@ -86,8 +85,8 @@ void TrafficSystem::Drive(float dt) {
         const float step = std::min(lane->speed * car.speed * dt, RoomAhead(car, *lane));
         if (step <= 0.0f) continue;
         car.distance += step;
-        car.distance =
-            lane->closed ? lane->Ahead(0.0f, car.distance) : std::min(car.distance, lane->Length());
+        car.distance = lane->closed() ? lane->Ahead(0.0f, car.distance)
+                                      : std::min(car.distance, lane->Length());
         Move(car, *lane);
     }
 }
@@ -97,8 +96,8 @@ void TrafficSystem::TakeBack() {
         if (!car.out) continue;
         GameObject* object = car.object.get();
         const TrafficLane* lane = LaneAt(car.lane);
-        const bool ended = !lane || (!lane->closed && car.distance >= lane->Length());
-        if (object && !ended && InRange(lane->PointAt(car.distance))) continue;
+        const bool ended = !lane || (!lane->closed() && car.distance >= lane->Length());
+        if (object && !ended && InRange(car.position)) continue;
         car.out = false;
         car.lane = -1;
         if (object) object->SetActive(false);
@@ -114,10 +113,10 @@ void TrafficSystem::Fill() {
         const TrafficLane* lane = LaneAt(l);
         if (!lane) continue;
         // An open lane's last point has no road ahead.
-        const int n = static_cast<int>(lane->points.size());
-        const int last = lane->closed ? n : n - 1;
+        const int n = static_cast<int>(lane->points().size());
+        const int last = lane->closed() ? n : n - 1;
         for (int p = 0; p < last; ++p) {
-            const float d = Vector3::Distance(center_, lane->points[p]);
+            const float d = Vector3::Distance(center_, lane->points()[p]);
             if (d < minSpawnDistance || d > radius) continue;
             const float along = lane->DistanceOf(p);
             if (PlaceFree(l, along)) places_.push_back({l, along});
@@ -134,14 +133,15 @@ void TrafficSystem::Fill() {
 }
 
 void TrafficSystem::PutOut(int lane, float distance) {
-    const TrafficLane& l = *LaneAt(lane);
-    Vector3 direction;
-    const Vector3 position = l.PointAt(distance, &direction);
-    const Quaternion facing = Quaternion::LookRotation(direction);
+    Quaternion facing;
+    const Vector3 position = LaneAt(lane)->PointAt(distance, nullptr, &facing);
     auto waiting = std::find_if(cars_.begin(), cars_.end(), [](const Car& c) { return !c.out; });
     if (waiting == cars_.end()) {
         GameObject* copy = Object::Instantiate(carPrefab.get(), position, facing, transform());
-        cars_.push_back({copy, copy->GetComponent<Rigidbody>()});
+        Car made;
+        made.object = copy;
+        made.body = copy->GetComponent<Rigidbody>();
+        cars_.push_back(made);
         waiting = cars_.end() - 1;
     } else {
         // Placed while inactive, so its body wakes where the car stands.
@@ -151,5 +151,6 @@ void TrafficSystem::PutOut(int lane, float distance) {
     waiting->out = true;
     waiting->lane = lane;
     waiting->distance = distance;
+    waiting->position = position;
     waiting->speed = Random::Range(1.0f - speedVariation, 1.0f);
 }

@@ -28,6 +28,7 @@ public:
         bool out = false;    // on a lane now (else waiting in the pool, inactive)
         int lane = -1;       // index into `lanes`
         float distance = 0;  // along the lane
+        Vector3 position;    // the place on the lane there
         float speed = 1;     // the share of the lane's speed this car drives at
     };
 

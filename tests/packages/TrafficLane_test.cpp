@@ -12,8 +12,7 @@ class TrafficLaneTest : public EngineTest {
 protected:
     TrafficLane* Lane(std::vector<Vector3> points, bool closed) {
         auto* lane = GameObject::Create("Lane")->AddComponent<TrafficLane>();
-        lane->points = std::move(points);
-        lane->closed = closed;
+        lane->SetPoints(std::move(points), closed);
         return lane;
     }
 };

@@ -49,9 +49,8 @@ protected:
     TrafficLane* Lane(TrafficSystem* traffic, std::vector<Vector3> points, float speed,
                       bool closed = false) {
         auto* lane = GameObject::Create("Lane")->AddComponent<TrafficLane>();
-        lane->points = std::move(points);
+        lane->SetPoints(std::move(points), closed);
         lane->speed = speed;
-        lane->closed = closed;
         traffic->lanes.push_back(lane);
         return lane;
     }
