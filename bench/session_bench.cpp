@@ -72,7 +72,7 @@ const std::vector<Move> kPass = {
     {8.5, Act::Press, "SWING"},
     {11.0, Act::Hold, "ATTACK", 1.0},
     {13.0, Act::ScreenDrag, nullptr, 0.5},
-    {15.0, Act::Tap, "HUD/BtChangeHero"},
+    {15.0, Act::Tap, "HUD/*/BtChangeHero"},
     {18.0, Act::Press, "FLY"},
     {20.0, Act::Hold, "SPEED", 2.0},
     {23.0, Act::Press, "SHOOT"},
@@ -80,7 +80,7 @@ const std::vector<Move> kPass = {
     {27.0, Act::StickDrag, "HUD/Joystick", 2.0},
     {30.0, Act::Press, "LAND"},
     {33.0, Act::Hold, "ATTACK", 1.0},
-    {36.0, Act::Tap, "HUD/BtChangeHero"},
+    {36.0, Act::Tap, "HUD/*/BtChangeHero"},
 };
 
 // The result screens and popups, most wanted first: a player claims the reward when a video
