@@ -26,6 +26,7 @@
 #include "bench/BenchGame.h"
 #include "content/Content.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Ref.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
@@ -195,8 +196,8 @@ private:
     }
 
     app::GameDriver& driver_;
-    // Compared only, never reached through.
-    const GameObject* lastMission_ = nullptr;
+    // The mission seen last; none once it is gone, so that a new one made where it was counts.
+    Ref<GameObject> lastMission_;
     std::map<std::string, int> missions_;  // missions started, by name
     double start_ = -1.0;
     long donePasses_ = 0;  // passes whose moves have all been made
