@@ -147,3 +147,43 @@ TEST_F(CombatContentTest, EachHerosPunchesFellAGangMemberAndABombInTheNightScene
 }
 
 }  // namespace
+
+namespace {
+class NightCombatTest : public ContentFixture {};
+TEST_F(NightCombatTest, Explore) {
+    for (const char* path : {content::missions::kBomb, content::missions::kPolice}) {
+        SceneManager::LoadScene(content::kGameplayScene);
+        StepFrames(2);
+        GameManager* hub = GameManager::Instance.get();
+        GameObject* mission = Object::Instantiate(Resources::LoadTemplate(path));
+        GameMisison::instance->currentMission = mission;
+        StepFrames(80);
+        std::vector<Ref<tpc::HealthController>> victims;
+        if (auto* quest = mission->GetComponent<FireQuest>()) {
+            for (auto& e : quest->site()->GetComponent<PolicePoint>()->listEnemies)
+                victims.emplace_back(e.get());
+            hub->player->transform()->position({0, 0, 3});
+        } else {
+            victims.emplace_back(mission->GetComponent<MissionBomb>()->selectedBomb.get());
+        }
+        auto* cc = hub->player->cc.get();
+        auto* input = static_cast<HeroCombatInput*>(hub->player->tpInput.get());
+        for (int i = 0; i < 60; ++i) {
+            if (i % 5 == 0) touchkeys::Press(Key::ATTACK);
+            StepFrames(6);
+            auto p = cc->transform()->position();
+            auto f = cc->transform()->forward();
+            std::string line = std::string(path) + " i=" + std::to_string(i) + " hero=" +
+                               std::to_string(cc->currentHealth) + " pos=" + std::to_string(p.x) +
+                               "," + std::to_string(p.z) + " fwd=" + std::to_string(f.x) + "," +
+                               std::to_string(f.z) + " id=" + std::to_string(input->attackID()) +
+                               " win=" +
+                               std::to_string(cc->GetComponent<tpc::MeleeManager>()->attackWindowOpen()) +
+                               " st=" + std::to_string(cc->animator()->GetCurrentAnimatorStateInfo(0).IsTag("Attack"));
+            for (auto& v : victims)
+                line += " " + (v ? std::to_string(v->currentHealth) : std::string("gone"));
+            printf("%s\n", line.c_str());
+        }
+    }
+}
+}  // namespace
