@@ -98,13 +98,6 @@ double BenchGame::Step() {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-bool StartMissionCycle() {
-    GameMisison* missions = GameMisison::instance;
-    if (!missions) return false;
-    missions->StartRoutine(missions->StartMission());
-    return true;
-}
-
 double Now() {
     return Time::realtimeSinceStartupAsDouble();
 }

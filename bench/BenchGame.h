@@ -56,11 +56,6 @@ private:
     std::optional<app::SceneOverride> sceneOverride_;
 };
 
-// The end of the tutorial starts the mission dispatcher's cycle (a mission a few seconds later,
-// the next after each result); a scene where nothing has started it yet gets it started here,
-// once. True when the dispatcher is there.
-bool StartMissionCycle();
-
 // Seconds of real time since start-up, as the scenario player reads it.
 double Now();
 // Peak resident memory of the process so far (getrusage), in MiB.

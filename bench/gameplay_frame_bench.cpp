@@ -102,8 +102,7 @@ RunResult Run(int warmup, int frames) {
     TouchKeyFeed::Up(GameInput::LISTKEY::FLY);
     if (!stepUntil([] { return Take().flying; }, 2)) return fail("the iron hero never took off");
     // The dispatcher starts a mission a few seconds after the scene's start.
-    if (!stepUntil([] { return !Take().mission.empty(); }, 8)) bench::StartMissionCycle();
-    if (!stepUntil([] { return !Take().mission.empty() && Take().citizens > 0; }, 10))
+    if (!stepUntil([] { return !Take().mission.empty() && Take().citizens > 0; }, 18))
         return fail("no mission or no citizens");
 
     for (int i = 0; i < warmup; ++i) {

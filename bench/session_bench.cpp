@@ -111,7 +111,7 @@ public:
     // While a full-screen ad is on screen the player waits; the script's clock goes on.
     void Update(double now, bool adOnScreen) {
         if (start_ < 0.0) start_ = now;
-        WatchMissions(now);
+        WatchMissions();
         ReleaseHolds(now);
         if (!adOnScreen) TapScreens(now);
         const long pass = long(std::floor((now - start_) / kPassSeconds));
@@ -129,24 +129,13 @@ public:
             }
         }
     }
-    // Counts the missions started; a dispatcher (one per load of the scene) with no mission
-    // kMissionWait after it came had its cycle started by nothing in the scene.
-    void WatchMissions(double now) {
+    // Counts the missions started.
+    void WatchMissions() {
         GameMisison* missions = GameMisison::instance;
         if (!missions) return;
-        if (missions != dispatcher_) {
-            dispatcher_ = missions;
-            dispatcherSince_ = now;
-            missionSeen_ = false;
-        }
         if (GameObject* mission = missions->currentMission) {
-            missionSeen_ = true;
             if (mission != lastMission_) ++missions_[mission->name()];
             lastMission_ = mission;
-        }
-        if (!missionSeen_ && now - dispatcherSince_ >= kMissionWait) {
-            missionSeen_ = true;
-            bench::StartMissionCycle();
         }
     }
 
@@ -205,14 +194,9 @@ private:
         }
     }
 
-    static constexpr double kMissionWait = 20.0;
-
     app::GameDriver& driver_;
     // Compared only, never reached through.
-    const GameMisison* dispatcher_ = nullptr;
     const GameObject* lastMission_ = nullptr;
-    double dispatcherSince_ = 0.0;
-    bool missionSeen_ = false;
     std::map<std::string, int> missions_;  // missions started, by name
     double start_ = -1.0;
     long donePasses_ = 0;  // passes whose moves have all been made

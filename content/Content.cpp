@@ -16,6 +16,7 @@
 #include "content/loading/SceneLoading.h"
 #include "content/missions/MissionTemplates.h"
 #include "content/scenes/Scenes.h"
+#include "content/tutorial/TutorialContent.h"
 #include "core/tween/TweenManager.h"
 #include "devtools/testscreens/TestScreens.h"
 #include "engine/runtime/Resources.h"
@@ -34,6 +35,7 @@ void RegisterContent() {
     city::RegisterCityContent();
     bus::RegisterBusTemplate();
     missions::RegisterMissionContent();
+    tutorial::RegisterTutorialContent();
     hud::SetHudFrameOrder();
     sounds::RegisterSounds();
     loading::RegisterSceneLoading();

@@ -155,6 +155,8 @@ void vTutorial::PlayOnParent(const char* state) {
 }
 
 void vTutorial::OnRopeThrow() {
+    // The hook zip's web states raise the same event: once the tutorial is over it is theirs.
+    if (!enabled()) return;
     PlayThrowSound();
     for (auto* rope : {springRopeL.get(), springRopeR.get()})
         if (rope) rope->Throw(tutRopePoint);

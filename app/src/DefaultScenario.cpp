@@ -10,6 +10,12 @@ namespace app {
 // (automatic intro pages, the age step's countdown) need no tap. The timeout covers a launch
 // whose configuration never arrives (a 5 s wait and the 12 s fallback bar) and long
 // onboardings; when it passes the run fails naming the last tap.
+//
+// Then the gameplay scene, first run or later run by what it shows: the first run's opening
+// offers the rope button of its rope pause, a later run starts the first mission (its arrow
+// shows) a few seconds after the hand-over. On a first run the player ends the pause with the
+// rope button, kicks when the bus arrives under the hero and fills the stop-car gauge; the
+// tutorial's end starts the mission cycle. The run ends once the first mission is on.
 const char* DefaultScenarioText() {
     return R"([
   {"at": 0, "tap_shown": [
@@ -19,7 +25,10 @@ const char* DefaultScenarioText() {
       "Canvas/NativeEnd/*/Close",
       "Canvas/Title/TapToStart"],
    "until": "scene:scene_night", "timeout": 90},
-  {"after": 10, "quit": true}
+  {"after": 0, "wait_for": ["active:HUD/BtRopeTut", "active:Arrow/View"], "timeout": 30},
+  {"after": 0, "tap_shown": ["HUD/BtRopeTut", "HUD/BtKickCar", "HUD/BtStopCar"],
+   "until": "active:Arrow/View", "timeout": 60},
+  {"after": 1, "quit": true}
 ])";
 }
 

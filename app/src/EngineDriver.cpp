@@ -14,6 +14,7 @@
 #include "engine/system/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "hero/input/TouchKeyFeed.h"
@@ -48,19 +49,39 @@ GameObject* TopmostAt(Vector2 point) {
     return hits.empty() ? nullptr : hits.front().gameObject.get();
 }
 
+// A control that takes the pointer: an interactable selectable (a button, a toggle that is not
+// on yet, a slider), or an event trigger that answers a press or a click (the HUD's hold
+// buttons, which write their touch key on pointer down and clear it on pointer up).
+bool TakesThePointer(GameObject* object) {
+    if (auto* control = object->GetComponent<Selectable>()) {
+        if (!control->isActiveAndEnabled() || !control->IsInteractable()) return false;
+        auto* toggle = dynamic_cast<Toggle*>(control);
+        return !toggle || !toggle->isOn();
+    }
+    auto* trigger = object->GetComponent<EventTrigger>();
+    if (!trigger || !trigger->isActiveAndEnabled()) return false;
+    for (const auto& entry : trigger->triggers) {
+        switch (entry->eventID) {
+            case EventTriggerType::PointerDown:
+            case EventTriggerType::PointerUp:
+            case EventTriggerType::PointerClick:
+                return true;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
 // On screen, visible through its canvas groups and not covered at its centre (where a tap
-// lands), with a control that takes the pointer, and not a toggle that is on already.
+// lands), with a control that takes the pointer.
 bool CanTap(GameObject* object) {
     Vector2 point;
     if (!InputSimulator::ScreenPointOf(object, point) || CanvasGroup::EffectiveAlpha(object) <= 0)
         return false;
     const GameObject* hit = TopmostAt(point);
     while (hit && hit != object) hit = hit->parentObject();
-    if (!hit) return false;
-    auto* control = object->GetComponent<Selectable>();
-    if (!control || !control->isActiveAndEnabled() || !control->IsInteractable()) return false;
-    auto* toggle = dynamic_cast<Toggle*>(control);
-    return !toggle || !toggle->isOn();
+    return hit && TakesThePointer(object);
 }
 
 }  // namespace

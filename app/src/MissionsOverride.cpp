@@ -9,7 +9,6 @@
 #include "engine/runtime/Resources.h"
 #include "engine/runtime/SceneManager.h"
 #include "world/GameMisison.h"
-#include "world/vTutorial.h"
 
 namespace app {
 
@@ -44,12 +43,6 @@ void MissionsOverride::OnSceneLoaded() {
     dispatcher->tmpPrefabs = dispatcher->missionPrefab;
     if (info_)
         info_(fmt::format("--missions: the dispatcher picks among {}", fmt::join(missions_, ", ")));
-    // A scene without the first-run tutorial has nothing that starts the mission cycle: start it
-    // as the tutorial does on a later run (still only once "FirstTut" is 1).
-    if (!Object::FindObjectOfType<vTutorial>(true)) {
-        dispatcher->StartRoutine(dispatcher->StartMission());
-        if (info_) info_("--missions: the scene has no tutorial; the mission cycle starts");
-    }
 }
 
 }  // namespace app

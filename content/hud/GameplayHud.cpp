@@ -233,7 +233,6 @@ void BuildSpiderHud(GameManager& hub, GameInput& keys, Transform* canvas) {
     hub.uiSpider = root->gameObject();
     hub.btSkill1 = hud->btSkill1;
     hub.btSkill2 = hud->btSkill2;
-    hub.btRopeTut = hud->btRope;
 }
 
 void BuildIronHud(GameManager& hub, GameInput& keys, Transform* canvas) {

@@ -108,6 +108,7 @@ void BuildDispatcher(GameManager& hub) {
     auto* controller = arrow->AddComponent<ArrowController>();
     GameObject* view = GameObject::Create("View");
     view->transform()->SetParent(arrow->transform(), false);
+    view->SetActive(false);  // shown while a mission has a target
     controller->view = view;
     hub.arrowController = controller;
 }

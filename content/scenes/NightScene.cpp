@@ -18,6 +18,7 @@
 #include "content/hud/MissionScreens.h"
 #include "content/loading/SceneLoading.h"
 #include "content/scenes/Scenes.h"
+#include "content/tutorial/TutorialContent.h"
 #include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/BoxCollider.h"
@@ -177,6 +178,7 @@ void BuildNightScene() {
     loading::BuildLoadingScene();
     ads::BuildGameplayAds(ads::BuildNativeCanvas());
     ads::BuildRewardPopups();
+    tutorial::BuildTutorial(*hub);
 }
 
 }  // namespace content::scenes

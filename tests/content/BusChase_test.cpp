@@ -34,6 +34,7 @@ protected:
         StepFrames(2);
         hub = GameManager::Instance;
         ASSERT_NE(hub, nullptr);
+        ASSERT_TRUE(StepToHandOver());
         ASSERT_TRUE(StepUntilTrue([&] { return hub->player->cc->isGrounded; }, 300));
     }
 

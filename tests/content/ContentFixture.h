@@ -1,6 +1,7 @@
 // A booted engine with the simulated services (the remote server holding the content's default
 // texts, by default with a launch without onboarding) and the content registered, for tests
-// that play the content's scenes.
+// that play the content's scenes. The gameplay scene plays a later run (the tutorial done)
+// unless a test chooses the first run before loading it.
 #pragma once
 
 #include <memory>
@@ -10,11 +11,18 @@
 #include "ads/library/AdmobMediation.h"
 #include "ads/library/appopen/AppOpenCaller.h"
 #include "content/Content.h"
+#include "content/hud/GameplayHud.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/system/Debug.h"
+#include "engine/system/Preferences.h"
+#include "hero/vPlayerController.h"
 #include "platform/Services.h"
 #include "tests/support/EngineFixture.h"
 #include "world/GameManager.h"
+#include "world/GameMisison.h"
+#include "world/vPhoneCall.h"
+#include "world/vTutorial.h"
 
 class ContentFixture : public EngineTest {
 protected:
@@ -33,6 +41,7 @@ protected:
         // timing the content's tests check (the launch ad has tests of its own).
         VQ_Library::NET::AppOpenCaller::launchSource = {};
         content::RegisterContent();
+        ChooseRun(Run::Later);
     }
     void TearDown() override {
         services.reset();
@@ -49,16 +58,52 @@ protected:
         services = std::make_unique<platform::Services>(profile);
     }
 
-    // Loads the gameplay scene and steps two frames, so its objects have started; `hub` is its
-    // hub.
+    // A first run opens the gameplay scene with the tutorial ("FirstTut" unset); a later run
+    // hands the hero over at once and starts the mission cycle ("FirstTut" = 1).
+    enum class Run { First, Later };
+    static void ChooseRun(Run run) {
+        if (run == Run::First) {
+            Preferences::DeleteKey(GameMisison::kFirstTutKey);
+        } else {
+            Preferences::SetInt(GameMisison::kFirstTutKey, 1);
+        }
+    }
+
+    // Loads the gameplay scene and steps two frames, so its objects have started, and on a later
+    // run on to the hero's hand-over; `hub` is its hub.
     void LoadNight() {
         SceneManager::LoadScene(content::kGameplayScene);
         StepFrames(2);
         ASSERT_EQ(SceneManager::GetActiveScene().name(), content::kGameplayScene);
         hub = GameManager::Instance;
         ASSERT_NE(hub, nullptr);
+        if (Preferences::GetInt(GameMisison::kFirstTutKey, 0) == 1) {
+            ASSERT_TRUE(StepToHandOver());
+        }
+    }
+    // Steps until a later run's start-up hand-over is through (the hero free, the tutorial
+    // disabled); false when it did not come within 2 s.
+    bool StepToHandOver() {
+        return StepUntilTrue(
+            [] {
+                GameManager* h = GameManager::Instance;
+                return h && h->tutorial && !h->tutorial->enabled();
+            },
+            120);
     }
     GameManager* hub = nullptr;
+
+    // The player nudges the movement stick: the scene hero seated at the start stands up (in
+    // "Free Movement"). False when he was still seated after 1 s.
+    bool StandUp() {
+        GameManager* h = GameManager::Instance;
+        auto* seat = h && h->player ? h->player->GetComponent<vPhoneCall>() : nullptr;
+        if (!seat || !seat->isSit) return true;
+        if (!InputSimulator::Drag(content::hud::kJoystick, {0, 80}, 0.2f)) return false;
+        const bool up = StepUntilTrue([&] { return !seat->isSit; }, 60);
+        StepFrames(20);  // the drag ends
+        return up;
+    }
 
     // Steps until the menu scene is active; false when it did not come within 20 s.
     bool StepToMenu() {

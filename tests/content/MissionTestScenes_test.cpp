@@ -18,13 +18,16 @@ namespace {
 
 class MissionTestScenesTest : public ContentFixture {
 protected:
-    // Loads the scene and starts its dispatcher's next mission.
+    // Loads the scene (a later run), stands the hero up and waits for its first mission, which
+    // the hero's hand-over starts after the dispatcher's wait.
     GameObject* Load(const char* scene) {
-        Preferences::SetInt(GameMisison::kFirstTutKey, 1);
         SceneManager::LoadScene(scene);
         StepFrames(2);
         hub = GameManager::Instance;
-        return Next();
+        EXPECT_TRUE(StandUp());
+        EXPECT_TRUE(StepUntilTrue([] { return GameMisison::instance->currentMission; }, 400));
+        StepFrames(2);
+        return GameMisison::instance->currentMission;
     }
     GameObject* Next() {
         GameMisison::instance->StartNewMission();

@@ -39,6 +39,7 @@
 #include "world/LookAtPlayer.h"
 #include "world/PopupSetting.h"
 #include "world/TriggerHook.h"
+#include "world/vPhoneCall.h"
 
 namespace {
 
@@ -137,7 +138,8 @@ TEST_F(NightSceneTest, TheSettingsPopupTheBusButtonsAndTheRoofZonesAreInPlace) {
     // The popup's first start applied the defaults and closed it; its button pauses the game.
     EXPECT_FALSE(InputSimulator::IsShown("HUD/PopupSetting"));
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_FLOAT_EQ(hub->mainCamera->farClipPlane(), 100.0f);
+    // The seated opening pose sets the far clip after the first frame, over the graphic setting.
+    EXPECT_FLOAT_EQ(hub->mainCamera->farClipPlane(), vPhoneCall::kMainCameraFar);
     ASSERT_TRUE(InputSimulator::Tap("HUD/BtSetting"));
     StepFrames(2);
     EXPECT_TRUE(InputSimulator::IsShown("HUD/PopupSetting"));

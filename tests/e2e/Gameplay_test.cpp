@@ -1,4 +1,5 @@
-// The gameplay scene through the runner: its HUD's taps and the touch keys.
+// The gameplay scene through the runner on a later run (the tutorial done): its HUD's taps and
+// the touch keys.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,9 +37,9 @@ TEST(Gameplay, TheSwitchButtonTurnsTheHeroAndBack) {
         {"after": 0, "wait_for": "active:HUD/uiSpider", "timeout": 3},
         {"after": 0, "quit": true}
     ])");
-    std::vector<std::string> args{"--scenario", "s.json",  "--fresh",
-                                  "--trace",    "t.jsonl", "--trace-log"};
+    std::vector<std::string> args{"--scenario", "s.json", "--trace", "t.jsonl", "--trace-log"};
     for (auto& arg : herocity.QuickLaunch()) args.push_back(arg);
+    for (auto& arg : herocity.LaterRun()) args.push_back(arg);
     HerocityRun run = herocity.Run(args);
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     auto trace = herocity.ReadTrace((herocity.Dir() / "t.jsonl").string());
@@ -58,9 +59,9 @@ TEST(Gameplay, ScreenDragsReachTheGameplayCamera) {
         {"after": 1, "drag_at": [700, 800], "delta": [480, 0], "for": 0.5},
         {"after": 2.5, "quit": true}
     ])");
-    std::vector<std::string> args{"--scenario", "s.json",  "--fresh",
-                                  "--trace",    "t.jsonl", "--trace-log"};
+    std::vector<std::string> args{"--scenario", "s.json", "--trace", "t.jsonl", "--trace-log"};
     for (auto& arg : herocity.QuickLaunch()) args.push_back(arg);
+    for (auto& arg : herocity.LaterRun()) args.push_back(arg);
     auto holds = [&](const std::vector<nlohmann::json>& trace) {
         int n = 0;
         for (const auto& record : OfKind(trace, "log")) n += record.value("text", "") == "update0";

@@ -69,6 +69,11 @@ std::vector<std::string> HerocityProcess::QuickLaunch() const {
                   R"({"custom_config": {"Splash": {"loadIntro": false, "timeoutMin": 1}}})")};
 }
 
+std::vector<std::string> HerocityProcess::LaterRun() const {
+    return {"--prefs",
+            Write("later_run.json", R"({"ints": {"FirstTut": 1}, "floats": {}, "strings": {}})")};
+}
+
 std::string HerocityProcess::Read(const std::string& name) const {
     return Slurp(dir_ / name);
 }

@@ -44,6 +44,10 @@ public:
     // Writes a remote configuration whose launch has no onboarding (a 1 s bar, then the menu;
     // the other keys fall back to the defaults) and returns the options that use it.
     std::vector<std::string> QuickLaunch() const;
+    // Writes a preference store of a player who has done the tutorial ("FirstTut" = 1, else
+    // empty) and returns the options that start from it: a later run, whose gameplay scene
+    // hands the hero over at once instead of playing the first-run opening.
+    std::vector<std::string> LaterRun() const;
     // The records of a JSON-lines trace file; a line that is not JSON fails the test.
     std::vector<nlohmann::json> ReadTrace(const std::string& path) const;
 
