@@ -107,16 +107,18 @@ TEST_F(CombatContentTest, EachHerosPunchesFellAGangMemberAndABombInTheNightScene
     for (const char* heroName : {"spider", "iron"}) {
         for (const char* mission : {content::missions::kPolice, content::missions::kBomb}) {
             SCOPED_TRACE(std::string(heroName) + " " + mission);
-            SceneManager::LoadScene(content::kGameplayScene);
-            StepFrames(2);
-            GameManager* hub = GameManager::Instance.get();
-            ASSERT_NE(hub, nullptr);
+            LoadNight();
+            // The dispatcher's first mission is this one.
+            GameMisison* dispatcher = GameMisison::instance.get();
+            dispatcher->missionPrefab = {Resources::LoadTemplate(mission)};
+            dispatcher->tmpPrefabs = dispatcher->missionPrefab;
+            ASSERT_TRUE(StandUp());
             if (std::string(heroName) == "iron") {
                 hub->ChangeHero(heroName);
                 StepFrames(2);
             }
-            GameObject* m = Object::Instantiate(Resources::LoadTemplate(mission));
-            GameMisison::instance->currentMission = m;
+            ASSERT_TRUE(StepUntilTrue([&] { return dispatcher->currentMission; }, 600));
+            GameObject* m = dispatcher->currentMission.get();
             StepFrames(80);  // the bomb's lock-on second, the police site's grace second
             Ref<tpc::HealthController> victim;
             if (auto* quest = m->GetComponent<FireQuest>())
@@ -140,50 +142,11 @@ TEST_F(CombatContentTest, EachHerosPunchesFellAGangMemberAndABombInTheNightScene
                 ASSERT_TRUE(StepUntilTrue([&] { return manager->attackWindowOpen(); }, 60));
                 ASSERT_TRUE(StepUntilTrue([&] { return !manager->attackWindowOpen(); }, 120));
                 StepFrames(20);  // back to "Free Movement"
+                EXPECT_EQ(blows.size(), press + 1u);  // one blow per punch
             }
             EXPECT_EQ(blows, (std::vector<int>(4, content::combat::kPunchDamage)));
         }
     }
 }
 
-}  // namespace
-
-namespace {
-class NightCombatTest : public ContentFixture {};
-TEST_F(NightCombatTest, Explore) {
-    for (const char* path : {content::missions::kBomb, content::missions::kPolice}) {
-        SceneManager::LoadScene(content::kGameplayScene);
-        StepFrames(2);
-        GameManager* hub = GameManager::Instance.get();
-        GameObject* mission = Object::Instantiate(Resources::LoadTemplate(path));
-        GameMisison::instance->currentMission = mission;
-        StepFrames(80);
-        std::vector<Ref<tpc::HealthController>> victims;
-        if (auto* quest = mission->GetComponent<FireQuest>()) {
-            for (auto& e : quest->site()->GetComponent<PolicePoint>()->listEnemies)
-                victims.emplace_back(e.get());
-            hub->player->transform()->position({0, 0, 3});
-        } else {
-            victims.emplace_back(mission->GetComponent<MissionBomb>()->selectedBomb.get());
-        }
-        auto* cc = hub->player->cc.get();
-        auto* input = static_cast<HeroCombatInput*>(hub->player->tpInput.get());
-        for (int i = 0; i < 60; ++i) {
-            if (i % 5 == 0) touchkeys::Press(Key::ATTACK);
-            StepFrames(6);
-            auto p = cc->transform()->position();
-            auto f = cc->transform()->forward();
-            std::string line = std::string(path) + " i=" + std::to_string(i) + " hero=" +
-                               std::to_string(cc->currentHealth) + " pos=" + std::to_string(p.x) +
-                               "," + std::to_string(p.z) + " fwd=" + std::to_string(f.x) + "," +
-                               std::to_string(f.z) + " id=" + std::to_string(input->attackID()) +
-                               " win=" +
-                               std::to_string(cc->GetComponent<tpc::MeleeManager>()->attackWindowOpen()) +
-                               " st=" + std::to_string(cc->animator()->GetCurrentAnimatorStateInfo(0).IsTag("Attack"));
-            for (auto& v : victims)
-                line += " " + (v ? std::to_string(v->currentHealth) : std::string("gone"));
-            printf("%s\n", line.c_str());
-        }
-    }
-}
 }  // namespace
