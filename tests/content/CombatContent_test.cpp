@@ -141,7 +141,7 @@ TEST_F(CombatContentTest, EachHerosPunchesFellAGangMemberAndABombInTheNightScene
                 touchkeys::Press(Key::ATTACK);
                 ASSERT_TRUE(StepUntilTrue([&] { return manager->attackWindowOpen(); }, 60));
                 ASSERT_TRUE(StepUntilTrue([&] { return !manager->attackWindowOpen(); }, 120));
-                StepFrames(20);  // back to "Free Movement"
+                StepFrames(20);                       // back to "Free Movement"
                 EXPECT_EQ(blows.size(), press + 1u);  // one blow per punch
             }
             EXPECT_EQ(blows, (std::vector<int>(4, content::combat::kPunchDamage)));
