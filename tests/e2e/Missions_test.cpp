@@ -78,7 +78,8 @@ void ExpectClaimFrame(const std::vector<nlohmann::json>& trace, int money,
 }
 
 // Each family's sample plays its mission to the success panel and claims it: the fire rescue and
-// the pizza delivery on foot, the police call-out and the bombs with the hero's punches.
+// the pizza delivery on foot, the police call-out and the bombs with the hero's punches, the crime
+// bus with the hook, the kick and the stop-car gauge.
 TEST(Missions, EachSampleScenarioPlaysItsMissionToAClaim) {
     const struct {
         const char* mission;
@@ -88,6 +89,7 @@ TEST(Missions, EachSampleScenarioPlaysItsMissionToAClaim) {
         {"Missions/Pizza", "pizza.json"},
         {"Missions/Police", "police.json"},
         {"Missions/Bomb", "bomb.json"},
+        {"CrimeBus", "bus.json"},
     };
     for (const auto& sample : samples) {
         SCOPED_TRACE(sample.mission);
