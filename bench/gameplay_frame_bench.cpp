@@ -93,7 +93,7 @@ RunResult Run(int warmup, int frames) {
         return fail("the night scene never came");
     // The launch's app-open ad and the scene's start settle first.
     stepUntil([] { return false; }, 6);
-    if (std::string problem = driver.Tap("HUD/BtChangeHero"); !problem.empty())
+    if (std::string problem = driver.Tap("HUD/*/BtChangeHero"); !problem.empty())
         return fail("switch button: " + problem);
     if (!stepUntil(
             [&] {

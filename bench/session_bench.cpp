@@ -26,6 +26,7 @@
 #include "bench/BenchGame.h"
 #include "content/Content.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Ref.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
@@ -72,7 +73,7 @@ const std::vector<Move> kPass = {
     {8.5, Act::Press, "SWING"},
     {11.0, Act::Hold, "ATTACK", 1.0},
     {13.0, Act::ScreenDrag, nullptr, 0.5},
-    {15.0, Act::Tap, "HUD/BtChangeHero"},
+    {15.0, Act::Tap, "HUD/*/BtChangeHero"},
     {18.0, Act::Press, "FLY"},
     {20.0, Act::Hold, "SPEED", 2.0},
     {23.0, Act::Press, "SHOOT"},
@@ -80,7 +81,7 @@ const std::vector<Move> kPass = {
     {27.0, Act::StickDrag, "HUD/Joystick", 2.0},
     {30.0, Act::Press, "LAND"},
     {33.0, Act::Hold, "ATTACK", 1.0},
-    {36.0, Act::Tap, "HUD/BtChangeHero"},
+    {36.0, Act::Tap, "HUD/*/BtChangeHero"},
 };
 
 // The result screens and popups, most wanted first: a player claims the reward when a video
@@ -195,8 +196,8 @@ private:
     }
 
     app::GameDriver& driver_;
-    // Compared only, never reached through.
-    const GameObject* lastMission_ = nullptr;
+    // The mission seen last; none once it is gone, so that a new one made where it was counts.
+    Ref<GameObject> lastMission_;
     std::map<std::string, int> missions_;  // missions started, by name
     double start_ = -1.0;
     long donePasses_ = 0;  // passes whose moves have all been made

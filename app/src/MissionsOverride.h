@@ -1,6 +1,6 @@
 // --missions NAME[,NAME]: a test aid that has the gameplay scene's mission dispatcher pick among
 // the named templates only, so a scenario knows which mission comes. Depends on the content's
-// list of mission templates, the engine's scene manager and world/ (the dispatcher, the tutorial).
+// list of mission templates, the engine's scene manager and world/'s dispatcher.
 #pragma once
 
 #include <functional>

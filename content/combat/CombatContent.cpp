@@ -66,7 +66,14 @@ void AddHands(GameObject& hero, Animator& animator) {
 }
 
 void AddMeleeManager(GameObject& hero, tpc::MeleeCombatInput& input) {
-    input.meleeManager = hero.AddComponent<vCombatMeleeManager>();
+    auto* manager = hero.AddComponent<vCombatMeleeManager>();
+    // A hero's punch: a gang member or a bomb (100 health) falls to four, before a bomb's two
+    // guards (10 each per 1.5 s) bring a fresh hero down.
+    manager->defaultDamageValue = kPunchDamage;
+    // The punches land on the city's characters and props on the default layer, never on the
+    // heroes' own layer.
+    manager->hitLayers = 1 << 0;
+    input.meleeManager = manager;
 }
 
 GameObject* BuildIronMissile() {

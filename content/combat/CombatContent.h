@@ -20,6 +20,8 @@ constexpr const char* kEnemyTemplate = "Enemies/testEnemy";
 constexpr const char* kCombatTestScene = "combat_test";
 // The missile's layer ignores none of the heroes' (their colliders are tagged "Player").
 constexpr int kMissileLayer = 9;
+// The damage of a hero's punch (the melee manager's bare-hands damage).
+constexpr int kPunchDamage = 25;
 // Where the combat test scene's enemies stand (their origin is the body's middle, 0.9 above
 // the feet), in the hub's list order.
 constexpr float kEnemySpots[][3] = {{0, 0.9f, 10}, {6, 0.9f, 14}, {-6, 0.9f, 14}};

@@ -299,10 +299,16 @@ void BuildHud(GameManager& hub, GameInput& keys) {
     BuildIronHud(hub, keys, canvas);
     hub.characterUI = hub.uiSpider;
 
-    // The hub's own buttons: the switch, the hook, hook-the-bus, the takedown's kick and its
-    // stop-car gauge; the car button waits hidden for the city.
-    GameObject* change = Rect("BtChangeHero", canvas, {860, 440}, {120, 120})->gameObject();
-    change->AddComponent<Button>()->onClick.AddPersistentListener(&hub, "OnChangeHero");
+    // The switch is part of each hero's HUD, so it is hidden whenever that HUD is: a switch
+    // during the opening, the car ride or the takedown would remove the hero they run on.
+    for (GameObject* heroHud : {hub.uiSpider.get(), hub.uiIron.get()}) {
+        GameObject* change =
+            Rect("BtChangeHero", heroHud->transform(), {860, 440}, {120, 120})->gameObject();
+        change->AddComponent<Button>()->onClick.AddPersistentListener(&hub, "OnChangeHero");
+    }
+
+    // The hub's own buttons: the hook, hook-the-bus, the takedown's kick and its stop-car
+    // gauge; the car button waits hidden for the city.
     hub.btHook =
         HoldButton("BtHook", canvas, {300, 0}, &keys, "OnHookPressDown", "OnHookPressUp", false);
     hub.btKickCar =

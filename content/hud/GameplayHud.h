@@ -13,7 +13,8 @@ namespace content::hud {
 constexpr const char* kCanvas = "HUD";
 constexpr const char* kSpiderRoot = "HUD/uiSpider";
 constexpr const char* kIronRoot = "HUD/uiIron";
-constexpr const char* kChangeHero = "HUD/BtChangeHero";
+// The switch button of the hero HUD shown (each hero HUD has one).
+constexpr const char* kChangeHero = "HUD/*/BtChangeHero";
 constexpr const char* kJoystick = "HUD/Joystick";
 
 // Frame order of the HUD's classes: after the hero's components (order 0), so a HUD reads the

@@ -5,8 +5,7 @@
 #include "hero/abilities/vCustomIronCombatSystem.h"
 
 int vCombatMeleeManager::GetAttackID() {
-    tpc::MeleeWeapon* w = rightWeapon.get();
-    if (w && w->useForAttack && w->gameObject()->activeInHierarchy()) return w->attackID;
+    if (tpc::MeleeWeapon* w = AttackingWeapon()) return w->attackID;
     if (auto* spider = gameObject()->GetComponent<vCustomCombatSystem>())
         return spider->GetRandomAttackID();
     if (auto* iron = gameObject()->GetComponent<vCustomIronCombatSystem>())

@@ -103,11 +103,14 @@ void MeleeCombatInput::UpdateMeleeAnimations() {
 
 void MeleeCombatInput::OnEnableAttack() {
     isAttacking = true;
-    if (cc && meleeManager) cc->ReduceStamina(meleeManager->GetAttackStaminaCost(), false);
+    if (!meleeManager) return;
+    if (cc) cc->ReduceStamina(meleeManager->GetAttackStaminaCost(), false);
+    meleeManager->OpenAttackWindow();
 }
 
 void MeleeCombatInput::OnDisableAttack() {
     isAttacking = false;
+    if (meleeManager) meleeManager->CloseAttackWindow();
 }
 
 }  // namespace tpc

@@ -55,7 +55,8 @@ public:
     virtual void ResetAttackTriggers();
     virtual void UpdateMeleeAnimations();
 
-    // Attack animation events: the attack runs (and costs its stamina) / has ended.
+    // Attack animation events: the attack runs (costs its stamina and opens the melee
+    // manager's attack window) / has ended (closes it).
     void OnEnableAttack();
     void OnDisableAttack();
     // Equip animation events.

@@ -294,7 +294,8 @@ TEST_F(NightSceneNamesTest, TheSpiderZipsOntoABlockRoofAndAHardFallEndsInALandin
     ASSERT_TRUE(StepUntilTrue([&] { return hero->cc->isGrounded; }, 300));
     EXPECT_NEAR(hero->transform()->position().y, top.y, 0.2f);
 
-    // Off the edge of the tallest climbable roof: the fall rolls near the ground.
+    // A drop from 40 up beside the block, higher than any climbable roof: the fall rolls near
+    // the ground.
     auto* roll = hero->GetComponent<vLandingRoll>();
     const Animator& animator = *hero->GetComponent<Animator>();
     hero->cc->rigidBody()->position({top.x + 14, 40.0f, top.z});

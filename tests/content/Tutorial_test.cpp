@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/hud/GameplayHud.h"
 #include "content/tutorial/TutorialContent.h"
 #include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
@@ -172,6 +173,8 @@ TEST_F(TutorialSceneTest, AFirstRunOpensOnTheRoofAndEndsWithTheBusTakedown) {
     EXPECT_FLOAT_EQ(Time::timeScale(), vTutorial::kPauseScale);
     EXPECT_TRUE(InputSimulator::IsShown(tut::kRopeButton));
     EXPECT_TRUE(hub->joyStick->activeSelf());
+    // No switch while the tutorial's hero carries the pause: the rope button would be gone.
+    EXPECT_FALSE(InputSimulator::IsShown(content::hud::kChangeHero));
     StepFrames(60);  // a real second: the pause holds
     EXPECT_FLOAT_EQ(Time::timeScale(), vTutorial::kPauseScale);
     ASSERT_TRUE(InputSimulator::Tap(tut::kRopeButton));

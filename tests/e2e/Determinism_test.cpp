@@ -19,16 +19,19 @@ void RandomiseAddresses() {
                       ~static_cast<unsigned long>(ADDR_NO_RANDOMIZE));
 }
 
-// The trace of one fresh run, in a scratch folder of its own: the built-in scenario, or
-// `scenario` with a launch without onboarding.
+// The trace of one run, in a scratch folder of its own: the built-in scenario on a fresh store,
+// or `scenario` with a launch without onboarding on a later run's store (the hero free to play).
 std::string TraceOfRun(const std::vector<std::string>& extra, const std::string& scenario = "") {
     HerocityProcess herocity;
-    std::vector<std::string> args = {"--fresh", "--quiet", "--trace", "t.jsonl"};
+    std::vector<std::string> args = {"--quiet", "--trace", "t.jsonl"};
     args.insert(args.end(), extra.begin(), extra.end());
-    if (!scenario.empty()) {
+    if (scenario.empty()) {
+        args.push_back("--fresh");
+    } else {
         herocity.Write("s.json", scenario);
         args.insert(args.end(), {"--scenario", "s.json"});
         for (const std::string& arg : herocity.QuickLaunch()) args.push_back(arg);
+        for (const std::string& arg : herocity.LaterRun()) args.push_back(arg);
     }
     HerocityRun run = herocity.Run(args, RandomiseAddresses);
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -79,7 +82,7 @@ TEST(Determinism, PlayInTheGameplaySceneRepeatsByteForByte) {
         {"after": 1, "hold": "ATTACK", "for": 1.5},
         {"after": 0.2, "press": "JUMP"},
         {"after": 0.5, "drag_at": [700, 800], "delta": [480, 0], "for": 0.5},
-        {"after": 1, "tap": "HUD/BtChangeHero"},
+        {"after": 1, "tap": "HUD/*/BtChangeHero"},
         {"after": 0, "wait_for": "active:HUD/uiIron", "timeout": 3},
         {"after": 0.2, "hold": "ATTACK", "for": 1},
         {"after": 0.2, "press": "JUMP"},

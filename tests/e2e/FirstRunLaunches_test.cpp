@@ -63,16 +63,9 @@ const Strings kStart = {"Canvas/Title/TapToStart"};
 const Strings kLoaded = {"fn_loading_start", "fn_loading_end"};
 const Strings kPolicy = {"fn_policy_show", "fn_policy_end"};
 
-// The launch's taps: the built-in run's first step's "tap PATH" lines of the console, in order
-// (the gameplay scene's taps come in later steps).
+// The launch's taps: the built-in run's first step's (the gameplay scene's come in later steps).
 Strings Taps(const std::string& out) {
-    Strings taps;
-    const std::string marker = "step 1: tap ";
-    for (size_t at = out.find(marker); at != std::string::npos; at = out.find(marker, at + 1)) {
-        size_t end = out.find(" at ", at);
-        taps.push_back(out.substr(at + marker.size(), end - at - marker.size()));
-    }
-    return taps;
+    return StepTaps(out, 1);
 }
 
 TEST(FirstRunLaunches, TheBuiltInRunPlaysEveryLaunchToTheGameplayScene) {

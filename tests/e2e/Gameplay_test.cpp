@@ -28,12 +28,12 @@ TEST(Gameplay, TheSwitchButtonTurnsTheHeroAndBack) {
         {"at": 0, "wait_for": "active:Canvas/Title/TapToStart", "timeout": 10},
         {"after": 0.2, "tap": "Canvas/Title/TapToStart"},
         {"after": 0, "wait_for": "scene:scene_night", "timeout": 5},
-        {"after": 1, "tap": "HUD/BtChangeHero"},
+        {"after": 1, "tap": "HUD/*/BtChangeHero"},
         {"after": 0, "wait_for": "active:HUD/uiIron", "timeout": 3},
         {"after": 0.2, "press": "JUMP"},
         {"after": 0.1, "hold": "ATTACK", "for": 0.3},
         {"after": 0, "wait_for": "active:HUD/uiIron/BtAttack", "timeout": 1},
-        {"after": 0.5, "tap": "HUD/BtChangeHero"},
+        {"after": 0.5, "tap": "HUD/*/BtChangeHero"},
         {"after": 0, "wait_for": "active:HUD/uiSpider", "timeout": 3},
         {"after": 0, "quit": true}
     ])");

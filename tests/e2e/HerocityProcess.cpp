@@ -155,4 +155,14 @@ std::vector<std::string> FunnelEvents(const std::vector<nlohmann::json>& trace) 
     return names;
 }
 
+std::vector<std::string> StepTaps(const std::string& out, int step) {
+    std::vector<std::string> taps;
+    const std::string marker = "step " + std::to_string(step) + ": tap ";
+    for (size_t at = out.find(marker); at != std::string::npos; at = out.find(marker, at + 1)) {
+        const size_t end = out.find(" at ", at);
+        taps.push_back(out.substr(at + marker.size(), end - at - marker.size()));
+    }
+    return taps;
+}
+
 }  // namespace e2e

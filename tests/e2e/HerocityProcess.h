@@ -60,5 +60,7 @@ std::vector<nlohmann::json> OfKind(const std::vector<nlohmann::json>& trace,
                                    const std::string& kind);
 // The names of the launch funnel's events ("fn_..."), in order.
 std::vector<std::string> FunnelEvents(const std::vector<nlohmann::json>& trace);
+// The paths of the console's "step N: tap PATH at S s" lines of scenario step `step`, in order.
+std::vector<std::string> StepTaps(const std::string& out, int step);
 
 }  // namespace e2e

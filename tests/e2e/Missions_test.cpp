@@ -77,20 +77,19 @@ void ExpectClaimFrame(const std::vector<nlohmann::json>& trace, int money,
     EXPECT_EQ(Prefs(trace, "process_iron")[0]["value"], 15);
 }
 
-// Each family's sample plays its mission to a claim: the fire rescue and the pizza delivery on
-// foot to the success panel, the police call-out and the bombs to their time-up's panel.
+// Each family's sample plays its mission to the success panel and claims it: the fire rescue and
+// the pizza delivery on foot, the police call-out and the bombs with the hero's punches, the crime
+// bus with the hook, the kick and the stop-car gauge.
 TEST(Missions, EachSampleScenarioPlaysItsMissionToAClaim) {
     const struct {
         const char* mission;
         const char* scenario;
-        int money;
-        const char* payout;
     } samples[] = {
-        {"Missions/FireRescue", "fire.json", 100,
-         "  money           100\n  hero spider     level 2\n"},
-        {"Missions/Pizza", "pizza.json", 100, "  money           100\n  hero spider     level 2\n"},
-        {"Missions/Police", "police.json", 50, "  money           50\n  hero spider     level 1\n"},
-        {"Missions/Bomb", "bomb.json", 50, "  money           50\n  hero spider     level 1\n"},
+        {"Missions/FireRescue", "fire.json"},
+        {"Missions/Pizza", "pizza.json"},
+        {"Missions/Police", "police.json"},
+        {"Missions/Bomb", "bomb.json"},
+        {"CrimeBus", "bus.json"},
     };
     for (const auto& sample : samples) {
         SCOPED_TRACE(sample.mission);
@@ -102,8 +101,8 @@ TEST(Missions, EachSampleScenarioPlaysItsMissionToAClaim) {
                                sample.mission + "\n"),
                   std::string::npos);
         auto trace = herocity.ReadTrace((herocity.Dir() / "t.jsonl").string());
-        ExpectClaimFrame(trace, sample.money, "shown");
-        EXPECT_EQ(Payout(run.out), sample.payout);
+        ExpectClaimFrame(trace, 100, "shown");
+        EXPECT_EQ(Payout(run.out), "  money           100\n  hero spider     level 2\n");
     }
 }
 

@@ -13,15 +13,9 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// The gameplay scene's taps: the "step 3: tap PATH" lines of the console, in order.
+// The gameplay scene's taps: the built-in run's third step's.
 Strings GameplayTaps(const std::string& out) {
-    Strings taps;
-    const std::string marker = "step 3: tap ";
-    for (size_t at = out.find(marker); at != std::string::npos; at = out.find(marker, at + 1)) {
-        const size_t end = out.find(" at ", at);
-        taps.push_back(out.substr(at + marker.size(), end - at - marker.size()));
-    }
-    return taps;
+    return StepTaps(out, 3);
 }
 
 // The seconds of the console's line "step N (WHAT) at S s", or none.
