@@ -1,7 +1,8 @@
-// One gameplay frame of the night scene: the iron hero in flight, the citizens out, a mission
-// running, the ads services live and the HUD updating. Boots the game (the night scene in place
-// of the menu, "FirstTut" stored), switches to the iron hero with the HUD's button, takes off,
-// lets the dispatcher start a mission, then times 1,000 frames after 300 warm-up frames. With
+// One gameplay frame of the night scene: the iron hero in flight, the citizens and the traffic's
+// cars out, a mission running, the ads services live and the HUD updating. Boots the game (the
+// night scene in place of the menu, "FirstTut" stored), switches to the iron hero with the HUD's
+// button, takes off, lets the dispatcher start a mission, then times 1,000 frames after 300 warm-up
+// frames. With
 // --runs N the game boots N times in the process. A plain program: it reports, it never fails.
 //
 //   gameplay_frame_bench [--runs N] [--warmup FRAMES] [--frames FRAMES]
@@ -21,6 +22,7 @@
 #include "hero/input/TouchKeyFeed.h"
 #include "hero/vPlayerController.h"
 #include "packages/tpc/ThirdPersonController.h"
+#include "packages/traffic/TrafficSystem.h"
 #include "world/GameManager.h"
 #include "world/GameMisison.h"
 #include "world/city/CitizenManager.h"
@@ -33,6 +35,7 @@ using bench::BenchGame;
 struct Snapshot {
     bool flying = false;
     size_t citizens = 0;
+    int cars = 0;
     std::string mission;
     float timeScale = 0.0f;
 };
@@ -55,6 +58,8 @@ Snapshot Take() {
     if (vFreeFlying* flight = HeroFlight())
         s.flying = flight->FlyingState() == vFreeFlying::FreeFlyingState::Flying;
     if (CitizenManager* citizens = CitizenManager::instance) s.citizens = citizens->citizens.size();
+    if (GameObject* traffic = GameObject::Find("Traffic"))
+        if (auto* system = traffic->GetComponent<TrafficSystem>()) s.cars = system->CarsOut();
     if (GameMisison* missions = GameMisison::instance; missions && missions->currentMission)
         s.mission = missions->currentMission->name();
     s.timeScale = Time::timeScale();
@@ -120,8 +125,8 @@ RunResult Run(int warmup, int frames) {
 }
 
 void Print(const char* when, const Snapshot& s) {
-    std::printf("  %-6s hero %s, %zu citizens, mission %s, time scale %.2f\n", when,
-                s.flying ? "flying" : "NOT flying", s.citizens,
+    std::printf("  %-6s hero %s, %zu citizens, %d cars, mission %s, time scale %.2f\n", when,
+                s.flying ? "flying" : "NOT flying", s.citizens, s.cars,
                 s.mission.empty() ? "none" : s.mission.c_str(), double(s.timeScale));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/city/TrafficContent.h"
 #include "content/flight/FlightContent.h"
 #include "content/hero/SpiderAbilities.h"
 #include "engine/anim/Animator.h"
@@ -208,6 +209,7 @@ void DescribeCar(GameManager& hub) {
 
 void RegisterCityContent() {
     Resources::RegisterTemplate(kCitizenTemplate, BuildCitizen);
+    RegisterTrafficContent();
     if (!SoundManager3D::HasSound("Explosion"))
         SoundManager3D::RegisterSound("Explosion", AudioClip::Create("Explosion", 1.5f));
     // The opening's jump off the rooftop and the landing on the bus.
@@ -224,6 +226,7 @@ void BuildCity(GameManager& hub) {
     NavMesh::AddWalkableArea({0, 0, 0}, {100, 100});
 
     BuildBlocks(root);
+    BuildTraffic();
     GameObject* city = Child("City", root);
     auto* manager = city->AddComponent<CitizenManager>();
     // Within 150 of the hero's start (the origin) ...

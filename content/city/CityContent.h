@@ -17,10 +17,11 @@ constexpr const char* kCitizenItem = "CitizenMale";
 constexpr const char* kRightAxisX = "Right_3";
 constexpr const char* kRightAxisY = "Right_4";
 
-// The citizen template and the 3D sound "Explosion" of the ground hit.
+// The citizen template, the traffic's car and the 3D sound "Explosion" of the ground hit.
 void RegisterCityContent();
 
-// Under "World": the blocks "World/Blocks", the walkable ground, "World/City" with the waypoint
+// Under "World": the blocks "World/Blocks", the traffic lanes "World/Lanes" (TrafficContent.h),
+// the walkable ground, "World/City" with the waypoint
 // areas and the CitizenManager; the citizen item joins the pool "Citizen" (built before); the car
 // "World/Car" gets its CarComponents, its door's near and far events and the HUD's car button.
 void BuildCity(GameManager& hub);

@@ -1,13 +1,20 @@
-// The city of the gameplay scene as the content builds it: the crowd, the car entry and the
-// gameplay camera turned by a drag on the screen.
+// The city of the gameplay scene as the content builds it: the crowd, the car entry, the
+// traffic on the streets and the gameplay camera turned by a drag on the screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "content/Content.h"
+#include "content/bus/BusContent.h"
+#include "content/city/TrafficContent.h"
+#include "content/flight/FlightContent.h"
+#include "content/hero/HeroTemplates.h"
+#include "content/hero/SpiderAbilities.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "hero/CarComponents.h"
 #include "hero/vDriveVehicle.h"
@@ -16,6 +23,7 @@
 #include "packages/camera/OrbitCamera.h"
 #include "packages/pool/NamedPool.h"
 #include "packages/tpc/SimpleMeleeAI.h"
+#include "packages/traffic/TrafficSystem.h"
 #include "tests/content/ContentFixture.h"
 #include "world/GameManager.h"
 #include "world/camera/CameraInputSampling_FreeForm.h"
@@ -26,6 +34,18 @@ namespace {
 
 class CityTest : public ContentFixture {
 protected:
+    // The nearest of the bus route's grid lines to `v`, and how far `v` lies from it.
+    static float GridLine(float v) {
+        const float half = content::bus::kGridStep * (content::bus::kGridSide - 1) / 2.0f;
+        return std::round((v + half) / content::bus::kGridStep) * content::bus::kGridStep - half;
+    }
+    static float OffGridLine(float v) { return std::abs(v - GridLine(v)); }
+    // True when the place lies in a street: within 8 of a grid line across it, on the grid.
+    static bool InStreet(const Vector3& at) {
+        constexpr float kHalfStreet = 8.0f, kEdge = 180.0f + 8.0f;
+        return std::abs(at.x) <= kEdge && std::abs(at.z) <= kEdge &&
+               (OffGridLine(at.x) <= kHalfStreet || OffGridLine(at.z) <= kHalfStreet);
+    }
 };
 
 TEST_F(CityTest, AStreetCrowdOfPooledCitizensAroundTheHeroIsListedForCombat) {
@@ -83,6 +103,63 @@ TEST_F(CityTest, TheCarDoorShowsTheCarButtonAndTheButtonSeatsTheHero) {
     EXPECT_LT(Vector3::Distance(hero->position(), parts->sitPoint->position()), 1e-3f);
     EXPECT_NEAR(Quaternion::Angle(parts->door->localRotation(), Quaternion::identity), 0.0f, 0.5f);
     EXPECT_FALSE(hub->characterUI->activeSelf());
+    EXPECT_TRUE(UnexpectedErrors().empty()) << UnexpectedErrors().front();
+}
+
+TEST_F(CityTest, TrafficDrivesTheStreetsAroundTheHeroAndKeepsOutOfBuildingsAndTheStart) {
+    LoadNight();
+    auto* traffic = GameObject::Find("Traffic")->GetComponent<TrafficSystem>();
+    Transform* lanes = GameObject::Find("World/Lanes")->transform();
+    // One lane per direction of each street, a lane point every half block, right of the centre
+    // line: each point 4 off a grid line across the lane and on one along it.
+    ASSERT_EQ(traffic->lanes.size(), static_cast<size_t>(lanes->childCount()));
+    ASSERT_GE(traffic->lanes.size(), 28u);
+    for (const Ref<TrafficLane>& lane : traffic->lanes) {
+        ASSERT_EQ(lane->transform()->parent(), lanes);
+        for (const Vector3& p : lane->points()) {
+            const Vector3 way = lane->points()[1] - lane->points()[0];
+            const float across = std::abs(way.x) > 0 ? p.z : p.x;
+            const float along = std::abs(way.x) > 0 ? p.x : p.z;
+            EXPECT_NEAR(OffGridLine(across), content::city::kLaneOffset, 1e-3f) << lane->name();
+            EXPECT_NEAR(OffGridLine(along * 2), 0.0f, 1e-3f) << lane->name();
+            EXPECT_GE(p.magnitude(), content::city::kStartClearance) << lane->name();
+        }
+        // Driving on the right: the offset from the street's centre lies right of the way.
+        const Vector3 way = (lane->points()[1] - lane->points()[0]).normalized();
+        const Vector3 p = lane->points()[0];
+        const Vector3 off = std::abs(way.x) > 0 ? Vector3{0, 0, p.z - GridLine(p.z)}
+                                                : Vector3{p.x - GridLine(p.x), 0, 0};
+        EXPECT_GT(Vector3::Dot(off, Vector3::Cross(Vector3::up, way)), 0.0f) << lane->name();
+    }
+    ASSERT_TRUE(Physics::GetIgnoreLayerCollision(content::city::kTrafficLayer, 0));
+    ASSERT_FALSE(
+        Physics::GetIgnoreLayerCollision(content::city::kTrafficLayer, content::hero::kHeroLayer));
+
+    // Cars come out round the hero at the start and drive the streets, never inside a building.
+    const int buildings =
+        (1 << content::hero::kClimbLayer) | (1 << content::flight::kObstacleLayer);
+    const Vector3 half{content::city::kCarWidth / 2, content::city::kCarHeight / 2,
+                       content::city::kCarLength / 2};
+    int seen = 0;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        StepFrames(1);
+        if (frame % 10) continue;
+        for (const auto& car : traffic->cars()) {
+            if (!car.out) continue;
+            ++seen;
+            Transform* t = car.object->transform();
+            const Vector3 centre = t->position() + Vector3::up * half.y;
+            EXPECT_TRUE(InStreet(t->position())) << t->position().x << ", " << t->position().z;
+            EXPECT_LE(Vector3::Distance(t->position(), traffic->center()), traffic->radius + 1);
+            EXPECT_GE(t->position().magnitude(), content::city::kStartClearance - 1);
+            EXPECT_TRUE(
+                Physics::OverlapBox(centre, half, t->rotation(), buildings, TriggerHits::Ignore)
+                    .empty())
+                << t->position().x << ", " << t->position().z;
+        }
+    }
+    EXPECT_EQ(traffic->CarsOut(), traffic->maxCars);
+    EXPECT_GT(seen, 100);
     EXPECT_TRUE(UnexpectedErrors().empty()) << UnexpectedErrors().front();
 }
 
