@@ -1,9 +1,9 @@
 // One gameplay frame of the night scene: the iron hero in flight, the citizens and the traffic's
-// cars out, a mission running, the ads services live and the HUD updating. Boots the game (the
-// night scene in place of the menu, "FirstTut" stored), switches to the iron hero with the HUD's
-// button, takes off, lets the dispatcher start a mission, then times 1,000 frames after 300 warm-up
-// frames. With
-// --runs N the game boots N times in the process. A plain program: it reports, it never fails.
+// cars out, a mission running (always the pizza delivery), the ads services live and the HUD
+// updating. Boots the game (the night scene in place of the menu, "FirstTut" stored), switches to
+// the iron hero with the HUD's button, takes off, lets the dispatcher start its mission, then
+// times 1,000 frames after 300 warm-up frames. With --runs N the game boots N times in the
+// process. A plain program: it reports, it never fails.
 //
 //   gameplay_frame_bench [--runs N] [--warmup FRAMES] [--frames FRAMES]
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/src/EngineDriver.h"
+#include "app/src/MissionsOverride.h"
 #include "bench/BenchGame.h"
 #include "content/Content.h"
 #include "engine/runtime/GameObject.h"
@@ -69,6 +70,9 @@ Snapshot Take() {
 RunResult Run(int warmup, int frames) {
     RunResult out;
     BenchGame game(std::string(content::kGameplayScene));
+    // One stated mission, so that every run measures the same frame whatever the random draws.
+    app::MissionsOverride mission({"Missions/Pizza"}, {});
+    mission.Arm();
     app::EngineDriver driver;
     // Steps until `done` holds, at most `seconds` of frames; false when it never did.
     auto stepUntil = [&](const std::function<bool()>& done, double seconds) {

@@ -74,6 +74,7 @@ NativeUIManager* BuildNativePanel(Transform* parent, const std::string& name) {
     root->sizeDelta(kPanelSize);
     Transform* t = root->transform();
     std::vector<Ref<NativeUIBase>> elements;
+    elements.reserve(10);  // the panel's ten elements
 
     elements.emplace_back(TextElement<NativeUIHeadLine>("HeadLine", t, {0, 400}, {560, 48},
                                                         &NativeUIHeadLine::headlineText));
