@@ -20,7 +20,7 @@
 
 namespace bench {
 
-BenchGame::BenchGame(std::optional<std::string> scene) {
+BenchGame::BenchGame(std::optional<std::string> scene, Store store) {
     Debug::SetConsoleEnabled(false);
     Trace::SetCapture(true);
     Engine::Boot();  // preferences in memory
@@ -34,7 +34,7 @@ BenchGame::BenchGame(std::optional<std::string> scene) {
     });
     Random::InitState(1);
     Preferences::DeleteAll();
-    Preferences::SetInt(GameMisison::kFirstTutKey, 1);
+    if (store == Store::LaterRun) Preferences::SetInt(GameMisison::kFirstTutKey, 1);
     content::RegisterContent();
     services_ = std::make_unique<platform::Services>(platform::Profile{});
     SceneManager::LoadScene(content::kFirstScene);

@@ -31,10 +31,14 @@ class BenchGame {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-    // A fresh store holding "FirstTut" = 1, as a player's store after the tutorial (no mission
-    // starts before it). With `scene`, that scene is loaded in place of the menu once the remote
-    // configuration has handed over.
-    explicit BenchGame(std::optional<std::string> scene = std::nullopt);
+    // The store the game starts from: empty (a first run, which plays the tutorial), or holding
+    // "FirstTut" = 1, as a player's store after the tutorial (no mission starts before it).
+    enum class Store { FirstRun, LaterRun };
+
+    // With `scene`, that scene is loaded in place of the menu once the remote configuration has
+    // handed over.
+    explicit BenchGame(std::optional<std::string> scene = std::nullopt,
+                       Store store = Store::LaterRun);
     // Quits, stops the services, shuts the engine down and runs the process-wide resets, so
     // another game can boot in the same process.
     ~BenchGame();

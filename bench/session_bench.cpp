@@ -1,6 +1,6 @@
 // A scripted ten-minute session of the whole game at 60 frames a second, run as fast as
-// possible: a fresh store that holds "FirstTut" = 1 (the tutorial done), the launch played by
-// the runner's built-in scenario up to the night scene (onboarding, title screen), then the night
+// possible: an empty store, the first run played by the runner's built-in scenario (onboarding,
+// title screen, the tutorial's opening and bus takedown) up to the first mission, then the night
 // scene played by a script that repeats every 40 s: the spider jumps, fights, rolls, throws his
 // rope and walks with the stick; the switch button brings the iron hero, who takes off, boosts,
 // shoots, fires the laser and lands; the switch brings the spider back. Result screens are
@@ -38,20 +38,17 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kScene = content::kGameplayScene;
 
-// The launch as the runner's built-in scenario plays it: its steps up to the one that ends
-// when the night scene loads.
-std::optional<app::Scenario> Launch() {
+// The first run as the runner's built-in scenario plays it, without its closing quit: the launch
+// (onboarding, title screen), then the tutorial's opening and bus takedown up to the first
+// mission.
+std::optional<app::Scenario> FirstRun() {
     app::ScenarioParse parse =
         app::ParseScenario(app::DefaultScenarioText(), app::kDefaultScenarioSource);
     if (!parse.scenario) return std::nullopt;
     std::vector<app::ScenarioStep>& steps = parse.scenario->steps;
-    for (size_t i = 0; i < steps.size(); ++i)
-        for (const app::Condition& c : steps[i].anyOf)
-            if (c.kind == app::ConditionKind::Scene && c.target == kScene) {
-                steps.resize(i + 1);
-                return parse.scenario;
-            }
-    return std::nullopt;
+    while (!steps.empty() && steps.back().action == app::StepAction::Quit) steps.pop_back();
+    if (steps.empty()) return std::nullopt;
+    return parse.scenario;
 }
 
 // One pass of the night scene's script, by seconds into the pass. A tap is made when its
@@ -212,7 +209,8 @@ struct Figures {
     long frames = 0;
     bench::FrameStats night;
     double peakResidentMiB = 0.0;
-    double sceneAt = -1.0;
+    double sceneAt = -1.0;   // the night scene first active
+    double scriptAt = -1.0;  // the built-in run's steps done: the first mission is on
     std::optional<std::string> failure;
     std::map<std::string, int> taps;
     std::map<std::string, int> missions;
@@ -226,12 +224,11 @@ Figures Play(double seconds, double warmup) {
     Figures out;
     const Clock::time_point wallStart = Clock::now();
     {
-        bench::BenchGame game;
+        bench::BenchGame game(std::nullopt, bench::BenchGame::Store::FirstRun);
         app::EngineDriver driver;
-        std::optional<app::Scenario> launchSteps = Launch();
+        std::optional<app::Scenario> launchSteps = FirstRun();
         if (!launchSteps) {
-            std::fprintf(stderr, "session_bench: the built-in scenario never waits for %s\n",
-                         kScene);
+            std::fprintf(stderr, "session_bench: the built-in scenario has no steps\n");
             std::exit(2);
         }
         app::ScenarioPlayer launch(std::move(*launchSteps), driver);
@@ -248,13 +245,15 @@ Figures Play(double seconds, double warmup) {
                 if (kFullScreen.count(format) && (op == "opened" || op == "closed"))
                     adOnScreen = op == "opened";
             }
-            if (out.sceneAt < 0.0) {
+            if (out.sceneAt < 0.0 && SceneManager::GetActiveScene().name() == kScene)
+                out.sceneAt = now;
+            if (out.scriptAt < 0.0) {
                 launch.Update(now);
                 if (launch.Failure()) {
                     out.failure = *launch.Failure();
                     break;
                 }
-                if (launch.Finished()) out.sceneAt = now;
+                if (launch.Finished()) out.scriptAt = now;
             } else {
                 night.Update(now, adOnScreen);
             }
@@ -290,6 +289,7 @@ int main(int argc, char** argv) {
     std::printf("session: the whole game for %.0f s at 60 fps\n", seconds);
     if (f.failure) std::printf("  the launch failed: %s\n", f.failure->c_str());
     if (f.sceneAt >= 0.0) std::printf("  %s loaded at %.2f s\n", kScene, f.sceneAt);
+    if (f.scriptAt >= 0.0) std::printf("  tutorial done, first mission at %.2f s\n", f.scriptAt);
     std::printf("  wall time            %10.3f s\n", f.wallSeconds);
     std::printf("  peak resident memory %10.1f MiB\n", f.peakResidentMiB);
     std::printf("  frames               %10ld\n", f.frames);
