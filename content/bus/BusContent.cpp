@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/common/SceneParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/fx/ParticleSystem.h"
@@ -18,13 +19,6 @@
 
 namespace content::bus {
 namespace {
-
-GameObject* Child(const char* name, Transform* parent, Vector3 at = {}) {
-    GameObject* g = GameObject::Create(name);
-    g->transform()->SetParent(parent, false);
-    g->transform()->localPosition(at);
-    return g;
-}
 
 Rigidbody* Body(GameObject* g) {
     auto* body = g->AddComponent<Rigidbody>();

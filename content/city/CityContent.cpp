@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/city/TrafficContent.h"
+#include "content/common/SceneParts.h"
 #include "content/flight/FlightContent.h"
 #include "content/hero/SpiderAbilities.h"
 #include "engine/anim/Animator.h"
@@ -42,13 +43,6 @@
 
 namespace content::city {
 namespace {
-
-GameObject* Child(const char* name, Transform* parent, const Vector3& localPosition = {}) {
-    GameObject* g = GameObject::Create(name);
-    g->transform()->SetParent(parent, false);
-    g->transform()->localPosition(localPosition);
-    return g;
-}
 
 // "Idle", "Attack" (the weapon trail on and off), "Dead" (the body hits the ground) and the
 // spider's skill-1 reaction "skill1_reaction" (held up by the web, then down as "Dead"), with

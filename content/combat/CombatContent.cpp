@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/SceneParts.h"
 #include "content/effects/Effects.h"
 #include "content/hero/HeroTemplates.h"
 #include "engine/anim/Animator.h"
@@ -37,13 +38,6 @@ namespace content::combat {
 namespace {
 
 using M = AnimatorConditionMode;
-
-GameObject* Child(const char* name, GameObject& parent, const Vector3& localPosition = {}) {
-    GameObject* g = GameObject::Create(name);
-    g->transform()->SetParent(parent.transform(), false);
-    g->transform()->localPosition(localPosition);
-    return g;
-}
 
 // A timed state entered from "Free Movement" and left back to it at its end.
 AnimatorState* TimedState(AnimatorStateMachine& m, const char* name, float length) {

@@ -7,6 +7,21 @@
 
 namespace content {
 
+GameObject* Child(const char* name, Transform* parent, const Vector3& localPosition) {
+    GameObject* g = GameObject::Create(name);
+    g->transform()->SetParent(parent, false);
+    g->transform()->localPosition(localPosition);
+    return g;
+}
+
+GameObject* Child(const char* name, GameObject* parent, const Vector3& localPosition) {
+    return Child(name, parent->transform(), localPosition);
+}
+
+GameObject* Child(const char* name, GameObject& parent, const Vector3& localPosition) {
+    return Child(name, parent.transform(), localPosition);
+}
+
 BoxCollider* Box(const char* name, const Vector3& center, const Vector3& size, int layer) {
     GameObject* g = GameObject::Create(name);
     g->layer(layer);

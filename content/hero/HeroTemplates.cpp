@@ -27,13 +27,6 @@
 namespace content::hero {
 namespace {
 
-GameObject* Child(const char* name, GameObject* parent, const Vector3& localPosition = {}) {
-    GameObject* g = GameObject::Create(name);
-    g->transform()->SetParent(parent->transform(), false);
-    g->transform()->localPosition(localPosition);
-    return g;
-}
-
 ParticleSystem* JetFlame(const char* name, GameObject* hero, float side) {
     auto* flame = Child(name, hero, {side, 0.1f, -0.1f})->AddComponent<ParticleSystem>();
     flame->main().playOnAwake = false;

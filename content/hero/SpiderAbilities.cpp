@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/SceneParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -21,13 +22,6 @@ using com::torvane::games::mvSpringRope;
 
 namespace content::hero {
 namespace {
-
-GameObject* Child(const char* name, GameObject& parent, const Vector3& localPosition) {
-    GameObject* g = GameObject::Create(name);
-    g->transform()->SetParent(parent.transform(), false);
-    g->transform()->localPosition(localPosition);
-    return g;
-}
 
 mvSpringRope* Rope(const char* name, GameObject& hero) {
     GameObject* g = Child(name, hero, {});

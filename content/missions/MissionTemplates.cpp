@@ -1,6 +1,7 @@
 #include "content/missions/MissionTemplates.h"
 
 #include "content/city/CityContent.h"
+#include "content/common/SceneParts.h"
 #include "content/scenes/Scenes.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -25,9 +26,7 @@ namespace {
 
 GameObject* Child(const char* name, Transform* parent, const Vector3& local = {},
                   bool shown = true) {
-    GameObject* g = GameObject::Create(name);
-    g->transform()->SetParent(parent, false);
-    g->transform()->localPosition(local);
+    GameObject* g = content::Child(name, parent, local);
     g->SetActive(shown);
     return g;
 }

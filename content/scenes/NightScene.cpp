@@ -11,6 +11,7 @@
 #include "content/bus/BusContent.h"
 #include "content/city/CityContent.h"
 #include "content/combat/CombatContent.h"
+#include "content/common/SceneParts.h"
 #include "content/effects/Effects.h"
 #include "content/hero/HeroTemplates.h"
 #include "content/hero/SpiderAbilities.h"
@@ -42,12 +43,6 @@
 
 namespace content::scenes {
 namespace {
-
-GameObject* Child(const char* name, Transform* parent) {
-    GameObject* g = GameObject::Create(name);
-    g->transform()->SetParent(parent, false);
-    return g;
-}
 
 void BuildWorld() {
     GameObject* world = GameObject::Create("World");

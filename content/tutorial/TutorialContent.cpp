@@ -43,13 +43,6 @@ constexpr float kHookBack = 1.0f;
 constexpr float kJumpClip = 2.5f;
 constexpr float kPhoneClip = 4.0f;
 
-GameObject* Child(const char* name, Transform* parent, const Vector3& at = {}) {
-    GameObject* g = GameObject::Create(name);
-    g->transform()->SetParent(parent, false);
-    g->transform()->localPosition(at);
-    return g;
-}
-
 GameObject* Hidden(GameObject* g) {
     g->SetActive(false);
     return g;
