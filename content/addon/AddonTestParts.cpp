@@ -2,6 +2,7 @@
 // the sound assets, the state-behaviour states and the wind source with its targets.
 #include "content/addon/AddonTestScene.h"
 
+#include "content/common/Locomotion.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/MeshRenderer.h"
@@ -19,18 +20,6 @@ using namespace com::torvane::games;
 
 namespace content::addon {
 namespace {
-
-// A state played by name that returns to "Free Movement" when it ends.
-AnimatorState* OneShotState(AnimatorStateMachine& machine, const char* name, float length) {
-    AnimatorState* state = machine.AddState(name);
-    state->length = length;
-    if (AnimatorState* free = machine.FindState("Free Movement")) {
-        AnimatorStateTransition* back = state->AddTransition(free);
-        back->hasExitTime = true;
-        back->exitTime = 1.0f;
-    }
-    return state;
-}
 
 // A 0.5 cube at `at` (resting on the ground when at.y is 0.25).
 GameObject* Crate(const char* name, const Vector3& at, bool body) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/city/TrafficContent.h"
+#include "content/common/Locomotion.h"
 #include "content/common/SceneParts.h"
 #include "content/flight/FlightContent.h"
 #include "content/hero/SpiderAbilities.h"
@@ -59,11 +60,7 @@ std::shared_ptr<AnimatorController> CitizenAnimator() {
     AnimatorState* dead = m->AddState("Dead");
     dead->length = 1.2f;
     dead->AddEvent(0.6f, "OnHitGround");
-    AnimatorState* reaction = m->AddState("skill1_reaction");
-    reaction->length = 2.0f;
-    auto* down = reaction->AddTransition(dead);
-    down->hasExitTime = true;
-    down->exitTime = 1.0f;
+    TimedState(*m, "skill1_reaction", 2.0f, dead);
     return c;
 }
 

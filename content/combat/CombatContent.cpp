@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/Locomotion.h"
 #include "content/common/SceneParts.h"
 #include "content/effects/Effects.h"
 #include "content/hero/HeroTemplates.h"
@@ -38,16 +39,6 @@ namespace content::combat {
 namespace {
 
 using M = AnimatorConditionMode;
-
-// A timed state entered from "Free Movement" and left back to it at its end.
-AnimatorState* TimedState(AnimatorStateMachine& m, const char* name, float length) {
-    AnimatorState* s = m.AddState(name);
-    s->length = length;
-    auto* end = s->AddTransition(m.FindState("Free Movement"));
-    end->hasExitTime = true;
-    end->exitTime = 1.0f;
-    return s;
-}
 
 // Both hands as humanoid bones; the rope and the missiles leave from them.
 void AddHands(GameObject& hero, Animator& animator) {
@@ -118,7 +109,7 @@ void AddCombatStates(AnimatorController& c) {
     // One attack per attack number; each starts, hits and ends through its events.
     for (int id : {0, 6, 7, 8, HeroCombatInput::kTrashCanAttack}) {
         std::string name = "Attack" + std::to_string(id);
-        AnimatorState* s = TimedState(*m, name.c_str(), id == 9 ? 2.4f : 0.8f);
+        AnimatorState* s = OneShotState(*m, name.c_str(), id == 9 ? 2.4f : 0.8f);
         s->SetTag("Attack");
         auto* in = free->AddTransition(s);
         in->AddCondition(M::If, 0, "WeakAttack");
@@ -136,16 +127,16 @@ void AddCombatStates(AnimatorController& c) {
         s->AddEvent(1.0f, "OnEndAttack");
         if (id != 0 && id != HeroCombatInput::kTrashCanAttack) s->AddEvent(1.0f, "EndCombo");
     }
-    AnimatorState* skill1 = TimedState(*m, "skill1", 2.0f);
+    AnimatorState* skill1 = OneShotState(*m, "skill1", 2.0f);
     skill1->AddEvent(0.2f, "OnSkill1ThrowRope");
     skill1->AddEvent(0.6f, "Onskill1ReleaseRope");
     skill1->AddEvent(0.95f, "OnEndSkill1");
-    AnimatorState* skill2 = TimedState(*m, "skill2", 1.5f);
+    AnimatorState* skill2 = OneShotState(*m, "skill2", 1.5f);
     skill2->AddEvent(0.1f, "OnSkill2Charge");
     skill2->AddEvent(0.7f, "OnSkill2Explosion");
     AnimatorState* airWeb = m->AddState("air_web");
     airWeb->loop = true;
-    AnimatorState* airHit = TimedState(*m, "air_hit", 0.6f);
+    AnimatorState* airHit = OneShotState(*m, "air_hit", 0.6f);
     airWeb->AddTransition(airHit)->AddCondition(M::If, 0, "air_hit");
     AnimatorState* glide = m->AddState("Glide");
     glide->loop = true;
@@ -156,10 +147,8 @@ void AddCombatStates(AnimatorController& c) {
     glideExit->length = 0.1f;
     glideExit->AddEvent(0.0f, "OnFlyExit");
     glide->AddTransition(glideExit)->AddCondition(M::IfNot, 0, "IsFly");
-    auto* exitEnd = glideExit->AddTransition(fall ? fall : free);
-    exitEnd->hasExitTime = true;
-    exitEnd->exitTime = 1.0f;
-    AnimatorState* shoot = TimedState(*m, vCustomIronCombatSystem::kShootState, 0.8f);
+    AtEnd(glideExit, fall ? fall : free);
+    AnimatorState* shoot = OneShotState(*m, vCustomIronCombatSystem::kShootState, 0.8f);
     shoot->AddEvent(0.3f, "OnIronShoot");
 }
 

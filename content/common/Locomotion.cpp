@@ -31,13 +31,29 @@ LocomotionStates AddLocomotionLayer(AnimatorController& c) {
     s.free->AddTransition(s.fall)->AddCondition(M::IfNot, 0, "IsGrounded");
     s.free->AddTransition(s.crouch)->AddCondition(M::If, 0, "IsCrouching");
     s.crouch->AddTransition(s.free)->AddCondition(M::IfNot, 0, "IsCrouching");
-    for (AnimatorState* timed : {s.jump, s.roll}) {
-        auto* end = timed->AddTransition(timed == s.jump ? s.fall : s.free);
-        end->hasExitTime = true;
-        end->exitTime = 1.0f;
-    }
+    AtEnd(s.jump, s.fall);
+    AtEnd(s.roll, s.free);
     s.fall->AddTransition(s.free)->AddCondition(M::If, 0, "IsGrounded");
     return s;
+}
+
+AnimatorStateTransition* AtEnd(AnimatorState* from, AnimatorState* to) {
+    AnimatorStateTransition* end = from->AddTransition(to);
+    end->hasExitTime = true;
+    end->exitTime = 1.0f;
+    return end;
+}
+
+AnimatorState* TimedState(AnimatorStateMachine& m, const char* name, float length,
+                          AnimatorState* then) {
+    AnimatorState* s = m.AddState(name);
+    s->length = length;
+    if (then) AtEnd(s, then);
+    return s;
+}
+
+AnimatorState* OneShotState(AnimatorStateMachine& m, const char* name, float length) {
+    return TimedState(m, name, length, m.FindState("Free Movement"));
 }
 
 }  // namespace content

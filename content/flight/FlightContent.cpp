@@ -1,5 +1,6 @@
 #include "content/flight/FlightContent.h"
 
+#include "content/common/Locomotion.h"
 #include "content/common/SceneParts.h"
 
 #include "core/lifetime/LifetimeComponents.h"
@@ -44,10 +45,7 @@ void AddDash(AnimatorStateMachine& m, AnimatorState* flying, const char* name, c
     s->SetTag(tag);
     s->length = kDashLength;
     s->rootVelocity = local * kDashSpeed;
-    auto* back = s->AddTransition(flying);
-    back->hasExitTime = true;
-    back->exitTime = 1.0f;
-    back->duration = 0.1f;
+    AtEnd(s, flying)->duration = 0.1f;
 }
 
 using content::Box;
@@ -81,11 +79,7 @@ void AddFreeFlyingStates(AnimatorController& controller) {
     for (const char* idle : {vFreeFlying::kIdleHandsOnWaistState, vFreeFlying::kIdleCrossArmsState,
                              vFreeFlying::kIdleHasWeaponState})
         m.AddState(idle)->loop = true;
-    AnimatorState* toSprint = m.AddState(vFreeFlying::kToSprintState);
-    toSprint->length = 0.3f;
-    auto* sprintBack = toSprint->AddTransition(flying);
-    sprintBack->hasExitTime = true;
-    sprintBack->exitTime = 1.0f;
+    TimedState(m, vFreeFlying::kToSprintState, 0.3f, flying);
     const char* escape = vFreeFlying::kEscapeTag;
     AddDash(m, flying, vFreeFlying::kEscapeForwardState, escape, Vector3::forward);
     AddDash(m, flying, vFreeFlying::kEscapeBackState, escape, Vector3::back);

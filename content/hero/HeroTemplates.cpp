@@ -112,9 +112,7 @@ std::shared_ptr<AnimatorController> MakeHeroAnimator() {
     auto* roll = locomotion.fall->AddTransition(landing);
     roll->AddCondition(M::Less, kRollGroundDistance, "GroundDistance");
     roll->AddCondition(M::Less, -kRollFallSpeed, "VerticalVelocity");
-    auto* landingEnd = landing->AddTransition(free);
-    landingEnd->hasExitTime = true;
-    landingEnd->exitTime = 1.0f;
+    AtEnd(landing, free);
 
     // The car entry: the walk to the door, then the door opens, the hero gets in and the door
     // closes; the hero stays seated.
@@ -130,11 +128,8 @@ std::shared_ptr<AnimatorController> MakeHeroAnimator() {
     AnimatorState* seated = m->AddState("InCar");
     seated->loop = true;
     carWalk->AddTransition(openDoor)->AddCondition(M::If, 0, "OpenCarDoor");
-    for (auto [from, to] : {std::pair{openDoor, closeDoor}, std::pair{closeDoor, seated}}) {
-        auto* next = from->AddTransition(to);
-        next->hasExitTime = true;
-        next->exitTime = 1.0f;
-    }
+    AtEnd(openDoor, closeDoor);
+    AtEnd(closeDoor, seated);
 
     // The bus takedown: the kick throws the two web lines before the swing, which holds until
     // the takedown ends.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/Locomotion.h"
 #include "content/common/SceneParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -32,15 +33,6 @@ mvSpringRope* Rope(const char* name, GameObject& hero) {
     return rope;
 }
 
-AnimatorState* Timed(AnimatorStateMachine& m, const char* name, AnimatorState* then) {
-    AnimatorState* s = m.AddState(name);
-    s->length = kThrowLength;
-    AnimatorStateTransition* end = s->AddTransition(then);
-    end->hasExitTime = true;
-    end->exitTime = 1.0f;
-    return s;
-}
-
 }  // namespace
 
 void AddRopeStates(AnimatorController& controller) {
@@ -53,13 +45,13 @@ void AddRopeStates(AnimatorController& controller) {
     AnimatorState* fall = m->FindState("Falling");
     for (int i = -1; i < 4; ++i) {
         const std::string name = i < 0 ? "_rope" : "_swin" + std::to_string(i);
-        AnimatorState* s = Timed(*m, name.c_str(), fall);
+        AnimatorState* s = TimedState(*m, name.c_str(), kThrowLength, fall);
         s->AddEvent(0.25f, i % 2 == 0 ? "ThrowRopeLeft" : "ThrowRopeRight");
         s->AddEvent(0.75f, "ThrowRopeEnd");
     }
     for (const char* web : {vHookController::kWebLandState, vHookController::kWebAirState}) {
         const bool land = std::string(web) == vHookController::kWebLandState;
-        AnimatorState* s = Timed(*m, web, land ? free : fall);
+        AnimatorState* s = TimedState(*m, web, kThrowLength, land ? free : fall);
         s->SetTag(tpc::ThirdPersonMotor::kCustomActionTag);
         s->AddEvent(0.25f, "OnRopeThrow");
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/Locomotion.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -97,11 +98,7 @@ Animator* DamageFlash(Transform* parent) {
     AnimatorStateMachine* m = controller->AddLayer("Base Layer")->stateMachine();
     AnimatorState* idle = m->AddState("Idle");
     idle->loop = true;
-    AnimatorState* flash = m->AddState("DamageImage");
-    flash->length = 0.5f;
-    auto* back = flash->AddTransition(idle);
-    back->hasExitTime = true;
-    back->exitTime = 1.0f;
+    TimedState(*m, "DamageImage", 0.5f, idle);
     auto* animator = rect->gameObject()->AddComponent<Animator>();
     animator->runtimeAnimatorController(controller);
     rect->gameObject()->SetActive(false);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/bus/BusContent.h"
+#include "content/common/Locomotion.h"
 #include "content/common/SceneParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -48,18 +49,11 @@ GameObject* Hidden(GameObject* g) {
     return g;
 }
 
-AnimatorState* Clip(AnimatorStateMachine& m, const char* name, float length, bool loop = false) {
+// A state held until something plays another.
+AnimatorState* Looping(AnimatorStateMachine& m, const char* name) {
     AnimatorState* s = m.AddState(name);
-    s->length = length;
-    s->loop = loop;
+    s->loop = true;
     return s;
-}
-
-void ThenTo(AnimatorState* from, AnimatorState* to) {
-    if (!to) return;
-    auto* end = from->AddTransition(to);
-    end->hasExitTime = true;
-    end->exitTime = 1.0f;
 }
 
 // The hero's opening states and cut-scene events, on the scene hero's own controller (each
@@ -71,18 +65,17 @@ void AddHeroStates(Animator& animator) {
     AnimatorState* free = m->FindState("Free Movement");
     AnimatorState* fall = m->FindState("Falling");
 
-    AnimatorState* jump = Clip(*m, "SitJumpTutorial", kJumpClip);
+    AnimatorState* jump = TimedState(*m, "SitJumpTutorial", kJumpClip, nullptr);
     jump->AddEvent(kRopeThrowAt / kJumpClip, "OnRopeThrow");
     jump->AddEvent(kRunAt / kJumpClip, "OnRun");
     jump->AddEvent(kRope1At / kJumpClip, "OnRope1");
     jump->AddEvent(kFly1At / kJumpClip, "OnFly1");
-    Clip(*m, FirstTutorial::kLandingState, 1.0f, true);
-    Clip(*m, "StartSit", 1.0f, true);
-    ThenTo(Clip(*m, "SitJump", 0.8f), fall);
-    AnimatorState* call = Clip(*m, "PhoneCall", kPhoneClip);
+    Looping(*m, FirstTutorial::kLandingState);
+    Looping(*m, "StartSit");
+    TimedState(*m, "SitJump", 0.8f, fall);
+    AnimatorState* call = TimedState(*m, "PhoneCall", kPhoneClip, free);
     call->AddEvent(0.25f, "OnShowMessage");
     call->AddEvent(0.95f, "OnEndCall");
-    ThenTo(call, free);
 
     animator.runtimeAnimatorController(nullptr);
     animator.runtimeAnimatorController(controller);
@@ -94,11 +87,11 @@ void AddHeroStates(Animator& animator) {
 std::shared_ptr<AnimatorController> StartPointAnimator(const Vector3& fallVelocity) {
     auto c = std::make_shared<AnimatorController>();
     AnimatorStateMachine* m = c->AddLayer("Base Layer")->stateMachine();
-    Clip(*m, "Idle", 1.0f, true);
-    AnimatorState* fall = Clip(*m, "TutorialFall", kFallSeconds);
+    Looping(*m, "Idle");
+    AnimatorState* fall = TimedState(*m, "TutorialFall", kFallSeconds, nullptr);
     fall->AddEvent(kFollowAt / kFallSeconds, "OnStartFollow");
-    AnimatorState* run = Clip(*m, "_CutScene2", kFallSeconds - kRunAt);
-    AnimatorState* fly = Clip(*m, "_CutScene4", kFallSeconds - kFly1At);
+    AnimatorState* run = TimedState(*m, "_CutScene2", kFallSeconds - kRunAt, nullptr);
+    AnimatorState* fly = TimedState(*m, "_CutScene4", kFallSeconds - kFly1At, nullptr);
     fly->AddEvent((kLandingAt - kFly1At) / (kFallSeconds - kFly1At), "OnStartLanding");
     for (AnimatorState* s : {fall, run, fly}) s->rootVelocity = fallVelocity;
     return c;
